@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace ui {
+
+// Microseconds on a monotonic clock.
+using Instant = std::int64_t;
+
+inline constexpr Instant microsecondsPerMillisecond = 1000;
+
+// The time source of the scheduler, and where it asks to be woken up.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Instant monotonicNow() = 0;
+    // The scheduler's earliest deadline changed; nullopt when no timer is armed.
+    virtual void wakeAt(std::optional<Instant> deadline) = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/bitmap.h"
+#include "ui/element.h"
+
+#include <utility>
+
+namespace ui {
+
+enum class PictureFit {
+    naturalSize,            // the element takes the bitmap's size; drawn pixel for pixel
+    proportionalFromTopLeft // stretched into the box with its proportions kept, at the top left
+};
+
+struct PictureDefinition {
+    Rect placement;
+    PictureFit fit = PictureFit::naturalSize;
+    bool visible = true;
+};
+
+// A bitmap shown on the window. Every change of its pixels marks it dirty.
+class Picture : public Element {
+public:
+    Picture(Form& owner, const PictureDefinition& definition);
+
+    const Bitmap& bitmap() const { return bitmap_; }
+    void setBitmap(Bitmap bitmap);
+    // Copies the pixels of another picture's bitmap over this one's; the source is untouched.
+    void copyBitmapFrom(const Picture& source);
+    // Lets a function change the pixels in place, then marks the picture dirty.
+    template <typename Change> void editBitmap(Change&& change) {
+        std::forward<Change>(change)(bitmap_);
+        markDirty(bounds());
+    }
+
+    PictureFit fit() const { return fit_; }
+    // The part of the element the bitmap covers.
+    Rect drawnRect() const;
+
+    Rect bounds() const override;
+    void accept(ElementPainter& painter) const override;
+
+private:
+    PictureFit fit_;
+    Bitmap bitmap_;
+};
+
+} // namespace ui

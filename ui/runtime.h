@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/bitmap.h"
+#include "ui/clock.h"
+#include "ui/font.h"
+#include "ui/geometry.h"
+
+#include <string_view>
+
+namespace ui {
+
+// What the window model needs from the platform it runs on. The real program runs on the Qt
+// runtime; tests run on a virtual one with a clock they move by hand.
+//
+// - Time: the monotonic clock and waker of the scheduler, and the local wall-clock date-time.
+// - Display: dirty areas are painted when the event loop gets to them; repaintNow paints at once.
+// - Services of the drill: a confirmation box that runs a nested event loop until it is answered
+//   (timers keep firing and typed characters keep arriving meanwhile), a beep, a pause that
+//   blocks everything, and closing the window, which ends the program.
+class Runtime : public Clock {
+public:
+    // Local date and time: whole days since 30 December 1899 plus the fraction of the day,
+    // to the millisecond.
+    virtual double localDateTime() = 0;
+
+    virtual void invalidate(const Rect& area) = 0;
+    virtual void repaintNow(const Rect& area) = 0;
+    virtual TextExtent measureText(const Font& font, std::u16string_view line) = 0;
+    // The window's size with its frame, for elements that are sized from it.
+    virtual Size windowOuterSize() = 0;
+    // Makes the window the active window again if another one (such as the box) is active.
+    virtual void activateWindow() = 0;
+    // Decodes a picture built into the program.
+    virtual Bitmap loadPicture(std::string_view name) = 0;
+
+    // True when the user chose OK; Cancel and closing the box both give false.
+    virtual bool confirm(std::u16string_view title, std::u16string_view text) = 0;
+    virtual void beep() = 0;
+    virtual void pause(int milliseconds) = 0;
+    virtual void closeWindow() = 0;
+};
+
+} // namespace ui
