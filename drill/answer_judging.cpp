@@ -1,0 +1,89 @@
+// Judging: every character typed into the window. ESC ends the drill; anything else answers.
+#include "app/form1.h"
+
+#include "drill/drill_clock.h"
+#include "drill/drill_state.h"
+#include "drill/drill_texts.h"
+#include "drill/score.h"
+
+namespace {
+
+constexpr long long wrongAnswerPenalty = 50;
+constexpr int finalScorePause = 3000; // ms the final score stays before the program ends
+
+std::u16string timeTakenText(const ElapsedTime& elapsed) {
+    return drill_texts::timeTaken + decimalText(elapsed.minutes) + drill_texts::minutesUnit +
+           decimalText(elapsed.seconds) + drill_texts::secondsUnit;
+}
+
+void showFinalScore(TForm1& form, const ElapsedTime& elapsed) {
+    form.txtSay.setCaption(drill_texts::finalScore + form.txtScore.caption() + carriageReturn +
+                           timeTakenText(elapsed));
+    form.txtSay.setTransparent(false);
+    form.txtSay.setCentredVertically(true);
+    form.txtSay.alignToClient();
+    form.txtSay.bringToFront();
+    form.txtSay.repaint();
+    form.boxOuter.bringToFront();
+    form.boxOuter.repaint();
+    form.runtime().pause(finalScorePause);
+    form.close();
+}
+
+void quit(TForm1& form, char16_t& key) {
+    form.timPass.setEnabled(false);
+    EndTime = form.runtime().localDateTime();
+    const ElapsedTime elapsed = elapsedBetween(StartTime, EndTime);
+
+    if (captionNumber(form.txtScore) > graduationScore) {
+        form.txtSay.setCaption(drill_texts::graduationFirstLine + carriageReturn +
+                               drill_texts::graduationSecondLine + carriageReturn +
+                               drill_texts::finalScore + form.txtScore.caption() + carriageReturn +
+                               timeTakenText(elapsed));
+        return;
+    }
+
+    if (form.runtime().confirm(drill_texts::quitTitle, u"")) {
+        showFinalScore(form, elapsed);
+        return;
+    }
+    key = 0;
+    form.timPass.setEnabled(true);
+    form.timSpeed.setEnabled(true);
+}
+
+void judge(TForm1& form, char16_t key) {
+    const auto position = LetterTable.find(asciiLower(key));
+    if (position != std::u16string::npos)
+        form.txtKey.setCaption(std::u16string(1, RadicalTable[position]));
+
+    if (form.Q.caption() != form.txtKey.caption()) {
+        deductScore(form.txtScore, wrongAnswerPenalty);
+        form.txtScore.repaint();
+        form.txtResponse.setCaption(drill_texts::cross);
+        form.txtResponse.setFontColor(ui::colors::red);
+        form.txtHintNow.setCaption(drill_texts::wrongAnswer);
+        form.txtResponse.repaint();
+        form.runtime().beep();
+    } else {
+        setCaptionNumber(form.txtScore,
+                         captionNumber(form.txtScore) + captionNumber(form.txtConst));
+        form.txtScore.repaint();
+        form.txtResponse.setCaption(drill_texts::tick);
+        form.txtResponse.setFontColor(ui::colors::blue);
+        form.txtResponse.repaint();
+        form.txtHintNow.setCaption(drill_texts::rightAnswer + form.txtConst.caption());
+    }
+    form.timSpeed.setEnabled(true);
+    form.Edit1.setText(u"");
+}
+
+} // namespace
+
+void TForm1::Edit1KeyPress(ui::Component*, char16_t& Key) {
+    timClick.setEnabled(false);
+    if (Key == escapeKey)
+        quit(*this, Key);
+    else
+        judge(*this, Key);
+}

@@ -1,0 +1,36 @@
+// The elapsed-time clock and the timers that clear feedback.
+#include "app/form1.h"
+
+#include "drill/drill_clock.h"
+#include "drill/drill_state.h"
+
+namespace {
+
+// A number of one digit gets a "0" in front.
+std::u16string atLeastTwoDigits(std::int64_t value) {
+    std::u16string text = decimalText(value);
+    if (text.size() == 1)
+        text.insert(text.begin(), u'0');
+    return text;
+}
+
+} // namespace
+
+void TForm1::timPassTimer(ui::Component*) {
+    timPass.setEnabled(false);
+    EndTime = runtime().localDateTime();
+    const ElapsedTime elapsed = elapsedBetween(StartTime, EndTime);
+    txtTimePass.setCaption(atLeastTwoDigits(elapsed.minutes) + u":" +
+                           atLeastTwoDigits(elapsed.seconds));
+    timPass.setEnabled(true);
+}
+
+void TForm1::timResponseTimer(ui::Component*) {
+    timResponse.setEnabled(false);
+    txtResponse.setCaption(u"");
+    txtResponse.repaint();
+}
+
+void TForm1::timQtnTimer(ui::Component*) {
+    timQtn.setEnabled(false);
+}
