@@ -1,0 +1,86 @@
+#include "tests/support/virtual_runtime.h"
+
+#include "ui/form.h"
+
+#include <cmath>
+
+namespace testing_support {
+
+namespace {
+constexpr double millisecondsPerDay = 86'400'000;
+// The virtual frame around the client area: borders and a title bar.
+constexpr int frameWidth = 6;
+constexpr int frameHeight = 29;
+// The size of the decorative picture built into the program.
+constexpr int decorationWidth = 580;
+constexpr int decorationHeight = 689;
+
+bool isWide(char16_t ch) {
+    return ch >= 0x2E80;
+}
+} // namespace
+
+VirtualRuntime::VirtualRuntime() = default;
+
+void VirtualRuntime::advance(double milliseconds) {
+    const ui::Instant target =
+        now_ +
+        static_cast<ui::Instant>(std::llround(milliseconds * ui::microsecondsPerMillisecond));
+    while (form_ && nextDeadline_ && *nextDeadline_ <= target) {
+        now_ = std::max(now_, *nextDeadline_);
+        form_->scheduler().runDue();
+    }
+    now_ = std::max(now_, target);
+}
+
+bool VirtualRuntime::runNextTimer() {
+    if (!form_ || !nextDeadline_)
+        return false;
+    now_ = std::max(now_, *nextDeadline_);
+    form_->scheduler().runDue();
+    return true;
+}
+
+double VirtualRuntime::elapsedMilliseconds() const {
+    return static_cast<double>(now_) / ui::microsecondsPerMillisecond;
+}
+
+double VirtualRuntime::localDateTime() {
+    // Whole milliseconds, as the wall clock reads them.
+    return startDateTime + std::floor(elapsedMilliseconds()) / millisecondsPerDay;
+}
+
+ui::TextExtent VirtualRuntime::measureText(const ui::Font& font, std::u16string_view line) {
+    // Ideographs and full-width forms take a full em, everything else about half of one.
+    int width = 0;
+    for (char16_t ch : line)
+        width += isWide(ch) ? font.pixelHeight : (font.pixelHeight + 1) / 2;
+    return {width, font.pixelHeight + font.pixelHeight / 8};
+}
+
+ui::Size VirtualRuntime::windowOuterSize() {
+    const ui::Size client = form_ ? form_->clientSize() : ui::Size{};
+    return {client.width + frameWidth, client.height + frameHeight};
+}
+
+ui::Bitmap VirtualRuntime::loadPicture(std::string_view) {
+    return ui::Bitmap(decorationWidth, decorationHeight, ui::colors::gray);
+}
+
+bool VirtualRuntime::confirm(std::u16string_view title, std::u16string_view text) {
+    boxes_.push_back({std::u16string(title), std::u16string(text)});
+    if (answers_.empty())
+        return false;
+    BoxAnswer answer = std::move(answers_.front());
+    answers_.pop_front();
+    if (answer.whileOpen)
+        answer.whileOpen();
+    return answer.ok;
+}
+
+void VirtualRuntime::pause(int milliseconds) {
+    pauses_.push_back(milliseconds);
+    now_ += ui::Instant{milliseconds} * ui::microsecondsPerMillisecond;
+}
+
+} // namespace testing_support
