@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -53,6 +54,8 @@ public:
     const std::vector<int>& pauses() const { return pauses_; }
     int activations() const { return activations_; }
     int repaintsNow() const { return repaintsNow_; }
+    // Every area marked dirty since the last call, and forgets them.
+    std::vector<ui::Rect> takeDirtyAreas() { return std::exchange(dirtyAreas_, {}); }
 
     // The date-time the virtual clock started at: noon of 15 December 2026.
     static constexpr double startDateTime = 46371.5;
@@ -61,7 +64,7 @@ public:
     ui::Instant monotonicNow() override { return now_; }
     void wakeAt(std::optional<ui::Instant> deadline) override { nextDeadline_ = deadline; }
     double localDateTime() override;
-    void invalidate(const ui::Rect&) override {}
+    void invalidate(const ui::Rect& area) override { dirtyAreas_.push_back(area); }
     void repaintNow(const ui::Rect&) override { ++repaintsNow_; }
     ui::TextExtent measureText(const ui::Font& font, std::u16string_view line) override;
     ui::Size windowOuterSize() override;
@@ -79,6 +82,7 @@ private:
     std::deque<BoxAnswer> answers_;
     std::vector<BoxShown> boxes_;
     std::vector<int> pauses_;
+    std::vector<ui::Rect> dirtyAreas_;
     int beeps_ = 0;
     int activations_ = 0;
     int repaintsNow_ = 0;
