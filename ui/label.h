@@ -19,7 +19,7 @@ enum class LabelSizing {
 };
 
 struct LabelDefinition {
-    Rect placement;
+    Rect placement = {};
     Font font;
     std::u16string caption;
     TextAlignment alignment = TextAlignment::left;

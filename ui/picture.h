@@ -13,7 +13,7 @@ enum class PictureFit {
 };
 
 struct PictureDefinition {
-    Rect placement;
+    Rect placement = {};
     PictureFit fit = PictureFit::naturalSize;
     bool visible = true;
 };

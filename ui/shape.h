@@ -15,9 +15,9 @@ struct Pen {
 };
 
 struct ShapeDefinition {
-    Rect placement;
+    Rect placement = {};
     ShapeFigure figure = ShapeFigure::rectangle;
-    Pen pen;
+    Pen pen = {};
 };
 
 // An outline drawn with a pen; its inside is not filled, so what lies under it shows through.
