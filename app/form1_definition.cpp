@@ -114,7 +114,7 @@ TForm1::TForm1(Runtime& runtime)
     // width of its text, so the intro always runs the same number of steps.
     txtProgrammer.setLeft(creditLineStartLeft);
 
-    const Bitmap keyboard = drawKeyboardPicture();
+    const Bitmap keyboard = keyboard::drawKeyboardPicture();
     imgKeyboard.setBitmap(keyboard);
     imgBackup.setBitmap(keyboard);
     Image1.setBitmap(runtime.loadPicture(decorationPicture));
