@@ -14,9 +14,9 @@ void Picture::setBitmap(Bitmap bitmap) {
 }
 
 void Picture::copyBitmapFrom(const Picture& source) {
-    if (source.bitmap_ == bitmap_)
-        return;
-    setBitmap(source.bitmap_);
+    const Rect before = bounds();
+    bitmap_ = source.bitmap_; // reuses this bitmap's storage
+    markDirty(before.united(bounds()));
 }
 
 Rect Picture::bounds() const {
