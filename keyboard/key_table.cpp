@@ -1,29 +1,17 @@
 #include "keyboard/key_table.h"
 
+#include "keyboard/key_layout.h"
+
 #include <algorithm>
 
 namespace keyboard {
 
 namespace {
 
-// Faces are written as inclusive pixel ranges, x first.
-ui::Rect face(int left, int right, int top, int bottom) {
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
 std::vector<KeyRow> makeKeyTable() {
-    constexpr int functionRow = 14;
-    constexpr int digitRow = 44;
-    constexpr int upperRow = 68;
-    constexpr int homeRow = 92;
-    constexpr int lowerRow = 116;
-    constexpr int bottomRow = 140;
-    constexpr int faceHeight = 18;
+    using namespace layout;
 
-    // A single-width key of one of the rows above.
-    const auto key = [](int left, int top) {
-        return std::vector{face(left, left + faceHeight - 1, top, top + faceHeight - 1)};
-    };
+    const auto key = [](int left, int top) { return std::vector{singleFace(left, top)}; };
 
     return {
         {"Esc", {27}, key(20, functionRow), {{32, 30}}},
@@ -58,7 +46,7 @@ std::vector<KeyRow> makeKeyTable() {
         // joined across the rows between them.
         {"Enter",
          {13},
-         {face(344, 373, upperRow, homeRow - 1), face(326, 373, homeRow, homeRow + faceHeight - 1)},
+         {face(344, 373, upperRow, homeRow - 1), rowFace(326, 373, homeRow)},
          {{365, 85}}},
         {"A", {65, 97}, key(62, homeRow), {{76, 106}}},
         {"S", {83, 115}, key(86, homeRow), {{96, 106}}},
@@ -81,7 +69,7 @@ std::vector<KeyRow> makeKeyTable() {
         {", <", {44, 60}, key(242, lowerRow), {{256, 128}}},
         {". >", {46, 62}, key(266, lowerRow), {{277, 128}}},
         {"/ ?", {47, 63}, key(290, lowerRow), {{302, 128}}},
-        {"Space", {32}, {face(116, 243, bottomRow, bottomRow + faceHeight - 1)}, {{200, 150}}},
+        {"Space", {32}, {rowFace(116, 243, bottomRow)}, {{200, 150}}},
     };
 }
 
