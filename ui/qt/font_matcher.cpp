@@ -1,0 +1,117 @@
+#include "ui/qt/font_matcher.h"
+
+#include "ui/qt/qt_conversions.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace qtui {
+
+namespace {
+
+const QString kaiFace = QStringLiteral(u"標楷體");
+const QString symbolFace = QStringLiteral("Wingdings");
+const QString sansFace = QStringLiteral("DejaVu Sans");
+
+constexpr char16_t symbolTick = u'\u00FC';
+constexpr char16_t symbolCross = u'\u00FB';
+constexpr char16_t heavyCheckMark = u'\u2714';
+constexpr char16_t heavyBallotX = u'\u2718';
+
+QStringList substitutesFor(const QString& face) {
+    if (face.compare(kaiFace, Qt::CaseInsensitive) == 0)
+        return {kaiFace, QStringLiteral("DFKai-SB"), QStringLiteral("AR PL UKai TW"),
+                QStringLiteral("AR PL UKai HK")};
+    if (face.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
+        return {face, QStringLiteral("Liberation Sans"), sansFace};
+    if (face.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return {face, QStringLiteral("Microsoft Sans Serif"), sansFace};
+    return {face};
+}
+
+const QStringList& installedFamilies() {
+    static const QStringList families = QFontDatabase::families();
+    return families;
+}
+
+// The installed family of that name, spelled as installed; empty when there is none.
+QString installed(const QString& family) {
+    const QStringList& families = installedFamilies();
+    const auto found = std::find_if(families.begin(), families.end(), [&](const QString& f) {
+        return f.compare(family, Qt::CaseInsensitive) == 0;
+    });
+    return found == families.end() ? QString() : *found;
+}
+
+QString anyKaiFace() {
+    for (const QString& family : installedFamilies())
+        if (family.contains(QStringLiteral("Kai"), Qt::CaseInsensitive) ||
+            family.contains(QChar(u'楷')))
+            return family;
+    return {};
+}
+
+QString firstInstalled(const QStringList& candidates) {
+    for (const QString& candidate : candidates)
+        if (QString family = installed(candidate); !family.isEmpty())
+            return family;
+    return {};
+}
+
+// The face drawn for a requested one: the face or a substitute, else a Kai face for Chinese
+// text, else the sans-serif face, else whatever the application draws with.
+QString resolveFamily(const QString& face, ui::Charset charset) {
+    const QStringList substitutes = substitutesFor(face);
+    if (QString family = firstInstalled(substitutes); !family.isEmpty())
+        return family;
+    const bool wantsKai = substitutes.first() == kaiFace || charset == ui::Charset::chineseBig5;
+    if (wantsKai)
+        if (QString family = anyKaiFace(); !family.isEmpty())
+            return family;
+    if (QString family = installed(sansFace); !family.isEmpty())
+        return family;
+    return QGuiApplication::font().family();
+}
+
+QString cachedFamily(const QString& face, ui::Charset charset) {
+    static QHash<QString, QString> resolved;
+    const QString key = face + QChar(u'\n') + QString::number(static_cast<int>(charset));
+    auto found = resolved.constFind(key);
+    if (found == resolved.constEnd())
+        found = resolved.insert(key, resolveFamily(face, charset));
+    return *found;
+}
+
+} // namespace
+
+MatchedFont matchFont(const ui::Font& font) {
+    const QString face = toQString(font.face);
+    MatchedFont matched;
+    const bool wantsSymbols = face.compare(symbolFace, Qt::CaseInsensitive) == 0;
+    matched.substitutesTickAndCross = wantsSymbols && installed(symbolFace).isEmpty();
+    const QString family = matched.substitutesTickAndCross
+                               ? cachedFamily(sansFace, ui::Charset::defaultCharset)
+                               : cachedFamily(face, font.charset);
+    matched.font = QFont(family);
+    matched.font.setPixelSize(std::max(font.pixelHeight, 1));
+    // Whole-pixel advances without kerning, as the window's text output has: a caption that
+    // grows from its right edge then keeps its last glyph in place when it loses a digit.
+    matched.font.setKerning(false);
+    matched.font.setHintingPreference(QFont::PreferFullHinting);
+    return matched;
+}
+
+QString displayedText(const MatchedFont& font, std::u16string_view line) {
+    QString text = toQString(line);
+    if (font.substitutesTickAndCross) {
+        text.replace(QChar(symbolTick), QChar(heavyCheckMark));
+        text.replace(QChar(symbolCross), QChar(heavyBallotX));
+    }
+    return text;
+}
+
+} // namespace qtui

@@ -1,0 +1,67 @@
+#include "ui/qt/form_widget.h"
+
+#include "ui/form.h"
+#include "ui/qt/form_renderer.h"
+#include "ui/qt/qt_conversions.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace qtui {
+
+namespace {
+
+constexpr Qt::WindowFlags closeButtonOnly = Qt::Window | Qt::CustomizeWindowHint |
+                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                            Qt::WindowCloseButtonHint;
+
+bool isTab(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+} // namespace
+
+FormWidget::FormWidget(ui::Form& form, PictureCache& pictures)
+    : QWidget(nullptr, closeButtonOnly), form_(form), pictures_(pictures) {
+    setWindowTitle(toQString(form.caption()));
+    const ui::Size client = form.clientSize();
+    setFixedSize(client.width, client.height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool FormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        form_.activate();
+    return QWidget::event(event);
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    paintForm(painter, form_, toRect(event->rect()), pictures_);
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (isTab(*event))
+        return;
+    // Each UTF-16 code unit is one character typed into the window.
+    const QString text = event->text();
+    for (QChar unit : text)
+        form_.typeCharacter(unit.unicode());
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onClosed_)
+        onClosed_();
+}
+
+bool FormWidget::focusNextPrevChild(bool) {
+    return false;
+}
+
+} // namespace qtui

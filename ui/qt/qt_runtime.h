@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/qt/desktop_beep.h"
+#include "ui/qt/picture_cache.h"
+#include "ui/runtime.h"
+
+#include <memory>
+
+namespace ui {
+class Form;
+}
+
+namespace qtui {
+
+class DeadlineWaker;
+class FormWidget;
+
+// The window model on Qt Widgets: one main window that paints the form and feeds it typed
+// characters, one waker that runs the form's scheduler at its deadlines, and the services of
+// the drill.
+//
+// Lifecycle: make the runtime (after the QApplication), build the form on it, call
+// form.create(), then show(form) and run the application's event loop. Closing the window ends
+// the event loop at once, nested loops of the confirmation box included; the form must be
+// destroyed before the runtime.
+class QtRuntime final : public ui::Runtime {
+public:
+    QtRuntime();
+    ~QtRuntime() override;
+
+    // Shows the form in the main window, centred on the screen, and activates it; the form's
+    // activation runs as the window becomes active.
+    void show(ui::Form& form);
+    // The main window, once shown.
+    FormWidget* window() const { return window_.get(); }
+
+    // ui::Runtime
+    ui::Instant monotonicNow() override;
+    void wakeAt(std::optional<ui::Instant> deadline) override;
+    double localDateTime() override;
+    void invalidate(const ui::Rect& area) override;
+    void repaintNow(const ui::Rect& area) override;
+    ui::TextExtent measureText(const ui::Font& font, std::u16string_view line) override;
+    ui::Size windowOuterSize() override;
+    void activateWindow() override;
+    ui::Bitmap loadPicture(std::string_view name) override;
+    bool confirm(std::u16string_view title, std::u16string_view text) override;
+    void beep() override;
+    void pause(int milliseconds) override;
+    void closeWindow() override;
+
+private:
+    void runDueTimers();
+    void windowClosed();
+
+    ui::Form* form_ = nullptr;
+    PictureCache pictures_;
+    std::unique_ptr<FormWidget> window_;
+    std::unique_ptr<DeadlineWaker> waker_;
+    DesktopBeep desktopBeep_;
+    bool closed_ = false;
+};
+
+} // namespace qtui

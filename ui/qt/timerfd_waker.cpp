@@ -1,0 +1,66 @@
+#include "ui/qt/deadline_waker.h"
+
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <cstdint>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace qtui {
+
+namespace {
+
+// A timerfd on CLOCK_MONOTONIC armed to the absolute deadline in microseconds, watched by the
+// event loop. Qt's own timers round to whole milliseconds, which makes every period late.
+class TimerfdWaker final : public DeadlineWaker {
+public:
+    TimerfdWaker(int fd, Callback onDeadline)
+        : fd_(fd), notifier_(fd, QSocketNotifier::Read), onDeadline_(std::move(onDeadline)) {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { expire(); });
+    }
+
+    ~TimerfdWaker() override {
+        notifier_.setEnabled(false);
+        close(fd_);
+    }
+
+    void wakeAt(std::optional<ui::Instant> deadline) override {
+        itimerspec setting{};
+        if (deadline) {
+            // An all-zero time would disarm the timer; a deadline already past fires at once.
+            const ui::Instant at = std::max<ui::Instant>(*deadline, 1);
+            setting.it_value.tv_sec = at / microsecondsPerSecond;
+            setting.it_value.tv_nsec = (at % microsecondsPerSecond) * nanosecondsPerMicrosecond;
+        }
+        timerfd_settime(fd_, TFD_TIMER_ABSTIME, &setting, nullptr);
+    }
+
+private:
+    static constexpr ui::Instant microsecondsPerSecond = 1'000'000;
+    static constexpr ui::Instant nanosecondsPerMicrosecond = 1'000;
+
+    void expire() {
+        // Read the expiry first, so the descriptor is quiet while the callback runs (it may
+        // run a nested event loop).
+        std::uint64_t expirations = 0;
+        if (read(fd_, &expirations, sizeof expirations) != sizeof expirations)
+            return;
+        onDeadline_();
+    }
+
+    int fd_;
+    QSocketNotifier notifier_;
+    Callback onDeadline_;
+};
+
+} // namespace
+
+std::unique_ptr<DeadlineWaker> makeDeadlineWaker(DeadlineWaker::Callback onDeadline) {
+    const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd < 0)
+        return makePreciseTimerWaker(std::move(onDeadline));
+    return std::make_unique<TimerfdWaker>(fd, std::move(onDeadline));
+}
+
+} // namespace qtui
