@@ -1,0 +1,41 @@
+// The program's entry: the drill's one window on the Qt runtime, until the window closes.
+#include "app/form1.h"
+#include "ui/qt/qt_runtime.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Qt aborts when it cannot open its display; say plainly why instead.
+bool hasDisplay() {
+#ifdef __linux__
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!hasDisplay()) {
+        std::fputs("kestrova: no display to open the window on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set)\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    qtui::QtRuntime runtime;
+    TForm1 Form1(runtime);
+    Form1.create();
+    runtime.show(Form1);
+    return QApplication::exec();
+}
