@@ -16,4 +16,12 @@ void DrillWindow::setScore(long long score) { setCaptionNumber(form.txtScore, sc
 
 long long DrillWindow::score() const { return captionNumber(form.txtScore); }
 
+void DrillWindow::runCountdownTicks(int ticks) {
+    const long long power = captionNumber(form.txtConst) - ticks;
+    while (captionNumber(form.txtConst) > power) {
+        ASSERT_TRUE(form.timClick.enabled()) << "the countdown stopped before power " << power;
+        ASSERT_TRUE(runtime.runNextTimer());
+    }
+}
+
 } // namespace testing_support

@@ -16,8 +16,9 @@ protected:
     static constexpr double firstQuestionAfter = 41 * 20 + 2000;
     // An answer requests the next question this many ms later.
     static constexpr double nextQuestionAfter = 10;
-    // The countdown's first tick comes this many ms after a question opens; below 6000 points
-    // the later ticks follow every levelZeroInterval ms.
+    // The countdown's first tick of a run comes this many ms after the first question opens;
+    // every later tick, the first of each later question included, follows at the interval of
+    // the level: levelZeroInterval ms below 6000 points.
     static constexpr double firstTickAfter = 50;
     static constexpr double levelZeroInterval = 200;
 
@@ -46,6 +47,8 @@ protected:
     void answerRight() { type(rightLetter()); }
     void setScore(long long score);
     long long score() const;
+    // Runs the timers until the open question's countdown has ticked this many times.
+    void runCountdownTicks(int ticks);
 
     VirtualRuntime runtime;
     TForm1 form{runtime};
