@@ -1,7 +1,7 @@
 #include "drill/drill_state.h"
 #include "keyboard/key_table.h"
-#include "tests/drill/lit_keys.h"
 #include "tests/support/drill_window.h"
+#include "tests/support/lit_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST_F(QuestionCycle, ARoundAsksEveryRadicalOnceAndLightsOnlyTheAskedKey) {
         asked += form.Q.caption();
         const keyboard::KeyRow* key = keyboard::findKeyRow(letter);
         ASSERT_NE(key, nullptr);
-        EXPECT_TRUE(drill_tests::onlyKeyLit(form.imgKeyboard.bitmap(), *key))
+        EXPECT_TRUE(testing_support::onlyKeyLit(form.imgKeyboard.bitmap(), *key))
             << "question " << question << " asks " << static_cast<char>(letter);
         EXPECT_EQ(form.Label6.caption(), std::u16string(1, letter) + form.Q.caption());
         EXPECT_EQ(LetterPool.size(), question == 24 ? 24 : 24 - question);

@@ -1,5 +1,5 @@
-#include "tests/drill/lit_keys.h"
 #include "tests/support/drill_window.h"
+#include "tests/support/lit_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
             if (power == u"99")
                 questionSeenOpen = true;
             if (questionSeenOpen && power == answerAtPower) {
-                const char16_t letter = drill_tests::litLetter(form.imgKeyboard.bitmap());
+                const char16_t letter = testing_support::litLetter(form.imgKeyboard.bitmap());
                 ASSERT_NE(letter, 0) << "exactly one letter key is lit";
                 type(letter);
                 ++answers;

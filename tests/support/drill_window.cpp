@@ -6,15 +6,22 @@ namespace testing_support {
 
 char16_t DrillWindow::rightLetter() const {
     const std::u16string& question = form.Q.caption();
-    const auto position = question.size() == 1 ? RadicalTable.find(question[0]) : std::u16string::npos;
+    const auto position =
+        question.size() == 1 ? RadicalTable.find(question[0]) : std::u16string::npos;
     return position == std::u16string::npos ? char16_t{0} : LetterTable[position];
 }
 
-char16_t DrillWindow::wrongLetter() const { return rightLetter() == u'a' ? u'b' : u'a'; }
+char16_t DrillWindow::wrongLetter() const {
+    return rightLetter() == u'a' ? u'b' : u'a';
+}
 
-void DrillWindow::setScore(long long score) { setCaptionNumber(form.txtScore, score); }
+void DrillWindow::setScore(long long score) {
+    setCaptionNumber(form.txtScore, score);
+}
 
-long long DrillWindow::score() const { return captionNumber(form.txtScore); }
+long long DrillWindow::score() const {
+    return captionNumber(form.txtScore);
+}
 
 void DrillWindow::runCountdownTicks(int ticks) {
     const long long power = captionNumber(form.txtConst) - ticks;

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Reading the keyboard picture as a player sees it: which keys show yellow.
-namespace drill_tests {
+namespace testing_support {
 
 // The keys of the key table whose first seed point shows yellow.
 std::vector<const keyboard::KeyRow*> litKeys(const ui::Bitmap& picture);
@@ -18,4 +18,4 @@ bool onlyKeyLit(const ui::Bitmap& picture, const keyboard::KeyRow& key);
 // The lower-case letter on the one lit key; 0 unless exactly one key is lit and it is a letter.
 char16_t litLetter(const ui::Bitmap& picture);
 
-} // namespace drill_tests
+} // namespace testing_support

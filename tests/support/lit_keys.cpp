@@ -1,8 +1,8 @@
-#include "tests/drill/lit_keys.h"
+#include "tests/support/lit_keys.h"
 
 #include <algorithm>
 
-namespace drill_tests {
+namespace testing_support {
 
 std::vector<const keyboard::KeyRow*> litKeys(const ui::Bitmap& picture) {
     std::vector<const keyboard::KeyRow*> lit;
@@ -36,4 +36,4 @@ char16_t litLetter(const ui::Bitmap& picture) {
     return letter == codes.end() ? char16_t{0} : *letter;
 }
 
-} // namespace drill_tests
+} // namespace testing_support
