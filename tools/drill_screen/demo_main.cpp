@@ -1,0 +1,118 @@
+// Plays a short demonstration of the drill on a virtual display through real key events, and
+// saves a screenshot of each step: a few right answers, a wrong one, ESC and OK.
+//
+//     kestrova-demo PROGRAM SCREENSHOT_FOLDER
+
+#include "tools/drill_screen/drill_actions.h"
+#include "tools/screen_driver/png_file.h"
+
+#include <X11/keysym.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace drill_screen;
+
+constexpr int rightAnswers = 3;
+
+class Screenshots {
+public:
+    explicit Screenshots(std::filesystem::path folder) : folder_(std::move(folder)) {
+        std::filesystem::create_directories(folder_);
+        for (const auto& old : std::filesystem::directory_iterator(folder_)) {
+            if (old.path().extension() == ".png")
+                std::filesystem::remove(old.path());
+        }
+    }
+
+    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+
+    void save(const std::optional<screen_driver::Image>& image, const std::string& step) {
+        ++count_;
+        std::string name = count_ < 10 ? "0" : "";
+        name += std::to_string(count_) + "-" + step + ".png";
+        const auto file = folder_ / name;
+        if (image && screen_driver::savePng(*image, file))
+            std::printf("  %s\n", file.c_str());
+        else
+            std::printf("  (no screenshot for %s: the window could not be read)\n", step.c_str());
+    }
+
+private:
+    std::filesystem::path folder_;
+    int count_ = 0;
+};
+
+// A letter of the drill other than the one asked.
+char wrongLetterFor(char asked) {
+    return asked == 'a' ? 'b' : 'a';
+}
+
+int fail(const char* what) {
+    std::fprintf(stderr, "demonstration stopped: %s\n", what);
+    return 1;
+}
+
+int play(const std::string& program, Screenshots& shots) {
+    const auto programOutput = shots.file("kestrova.log");
+    DrillSession session(program, programOutput);
+    std::printf("Kestrova runs on virtual display %s (its output goes to %s); screenshots:\n",
+                session.displayName().c_str(), programOutput.c_str());
+    shots.save(waitForFramedWindow(session), "intro");
+
+    auto question = waitForQuestion(session, 0);
+    if (!question)
+        return fail("no question showed");
+    shots.save(question->window, "first-question");
+
+    for (int i = 1; i <= rightAnswers; ++i) {
+        const auto seen = answer(session, question->letter, {MarkShape::Tick, MarkColour::Blue});
+        shots.save(seen.window, "right-answer-" + std::to_string(i));
+        question = waitForQuestion(session, question->letter);
+        if (!question)
+            return fail("no next question showed");
+    }
+    shots.save(question->window, "next-question");
+
+    const auto wrong =
+        answer(session, wrongLetterFor(question->letter), {MarkShape::Cross, MarkColour::Red});
+    shots.save(wrong.window, "wrong-answer");
+    question = waitForQuestion(session, question->letter);
+    if (!question)
+        return fail("no question showed after the wrong answer");
+
+    const auto box = openConfirmation(session);
+    if (!box)
+        return fail("ESC showed no confirmation box");
+    shots.save(session.captureScreen(), "confirmation-box");
+    if (!answerConfirmation(session, *box, XK_Return))
+        return fail("the confirmation box did not close on Return");
+
+    const auto final = waitForFinalScreen(session);
+    shots.save(final ? std::optional(final->window) : session.capture(), "final-score");
+    const auto status = session.program().waitForExit(exitTimeout);
+    if (!status)
+        return fail("the program did not end after the final score");
+    std::printf("The program ended with status %d.\n", *status);
+    return *status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM SCREENSHOT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    try {
+        Screenshots shots(argv[2]);
+        const int status = play(argv[1], shots);
+        std::printf("Screenshots are in %s\n", std::filesystem::absolute(argv[2]).c_str());
+        return status;
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "keyboard/key_table.h"
+#include "tools/screen_driver/image.h"
+
+#include <vector>
+
+// What the drill's window shows, read from its pixels alone: places and colours of the window's
+// layout, in client pixels.
+namespace drill_screen {
+
+inline constexpr const char* windowCaption = "Velquist   Tarnwick";
+inline constexpr const char* confirmationTitle = "你確定要離開嗎？";
+inline constexpr ui::Size clientSize{687, 498};
+
+inline constexpr ui::Rect keyboardArea{36, 239, 585, 170};
+// The tick or cross of txtResponse, from its left and top edge to the window's right edge and
+// the keyboard picture.
+inline constexpr ui::Rect markArea{570, 130, clientSize.width - 570, keyboardArea.top - 130};
+// txtScore's digits, up to Label3's heading.
+inline constexpr ui::Rect scoreArea{75, 12, 165 - 75, 28};
+
+inline constexpr screen_driver::Rgb yellow = screen_driver::rgb("#FFFF00");
+inline constexpr screen_driver::Rgb blue = screen_driver::rgb("#0000FF");
+inline constexpr screen_driver::Rgb red = screen_driver::rgb("#FF0000");
+inline constexpr screen_driver::Rgb fuchsia = screen_driver::rgb("#FF00FF");
+inline constexpr screen_driver::Rgb aqua = screen_driver::rgb("#00FFFF");
+
+// The keys whose faces hold yellow pixels, and how many yellow pixels lie outside every face.
+struct LitKeys {
+    std::vector<const keyboard::KeyRow*> keys;
+    int strayYellowPixels = 0;
+};
+LitKeys readLitKeys(const screen_driver::Image& window);
+
+// The lower-case letter a key carries, or 0 for a key that is not a letter.
+char letterOf(const keyboard::KeyRow& key);
+
+// The one lit letter key, or 0 when no key, or more than one, is lit.
+char readLitLetter(const screen_driver::Image& window);
+
+enum class MarkShape { Blank, Tick, Cross, Other };
+enum class MarkColour { Blank, Blue, Red };
+struct Mark {
+    MarkShape shape = MarkShape::Blank;
+    MarkColour colour = MarkColour::Blank;
+    friend bool operator==(const Mark&, const Mark&) = default;
+};
+// The tick or cross in the mark area, told apart by the shape of its ink: a tick leaves the
+// top-left and bottom-right of its extent empty, a cross reaches all four corners. A missing
+// glyph drawn as a box or a letter is Other.
+Mark readMark(const screen_driver::Image& window);
+
+// The window's aqua frame (boxOuter stretched over the client area) runs along all four edges.
+bool isFramed(const screen_driver::Image& window);
+
+// Which pixels of the score area are red ink; equal vectors mean the same score is shown.
+std::vector<bool> readScoreInk(const screen_driver::Image& window);
+
+// The final-score screen: the window holds nothing but fuchsia text (with its smoothed edges)
+// on white inside an aqua frame along its edges.
+struct FinalScreen {
+    int fuchsiaPixels = 0;
+    ui::Rect textExtent;
+    int foreignPixels = 0; // neither white, nor fuchsia text, nor the frame
+    bool framed = false;
+};
+FinalScreen readFinalScreen(const screen_driver::Image& window);
+
+// Fuchsia text that is there, centred on the window within tolerance, on a clean framed window.
+bool isFinalScreen(const FinalScreen& screen, int centringTolerance);
+
+} // namespace drill_screen

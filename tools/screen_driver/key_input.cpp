@@ -1,0 +1,53 @@
+#include "tools/screen_driver/key_input.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace screen_driver {
+
+namespace {
+
+void sendKey(XConnection& x, KeyCode keycode, bool press) {
+    XTestFakeKeyEvent(x.display(), keycode, press ? True : False, CurrentTime);
+}
+
+} // namespace
+
+bool focusWindow(XConnection& x, Window window) {
+    XRaiseWindow(x.display(), window);
+    XSetInputFocus(x.display(), window, RevertToParent, CurrentTime);
+    if (x.syncAndTakeError())
+        return false;
+    Window focused = None;
+    int revertTo = 0;
+    XGetInputFocus(x.display(), &focused, &revertTo);
+    return focused == window;
+}
+
+bool pressKey(XConnection& x, KeySym keysym) {
+    const KeyCode keycode = XKeysymToKeycode(x.display(), keysym);
+    if (keycode == 0)
+        return false;
+    constexpr int shiftedLevel = 1;
+    const bool shifted = XkbKeycodeToKeysym(x.display(), keycode, 0, 0) != keysym &&
+                         XkbKeycodeToKeysym(x.display(), keycode, 0, shiftedLevel) == keysym;
+    const KeyCode shift = XKeysymToKeycode(x.display(), XK_Shift_L);
+    if (shifted)
+        sendKey(x, shift, true);
+    sendKey(x, keycode, true);
+    sendKey(x, keycode, false);
+    if (shifted)
+        sendKey(x, shift, false);
+    return !x.syncAndTakeError();
+}
+
+bool typeText(XConnection& x, std::string_view latin1) {
+    for (const char c : latin1) {
+        // Latin-1 keysyms have the character's own code.
+        if (!pressKey(x, static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace screen_driver
