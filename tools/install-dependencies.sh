@@ -9,6 +9,7 @@ packages=(
     libcanberra-dev sound-theme-freedesktop
     fonts-arphic-ukai fonts-liberation2 fonts-dejavu-core
     xvfb xauth x11-utils libx11-dev libxtst-dev
+    desktop-file-utils
 )
 
 missing=()
