@@ -1,0 +1,201 @@
+// Cost of one event of the drill on the real Qt runtime (offscreen platform): the handler and the
+// painting of what it changed, by the window's own paint events. The event loop itself does not
+// run, so no timer fires between the steps a benchmark drives by hand.
+#include "app/form1.h"
+#include "bench/result_table.h"
+#include "drill/drill_state.h"
+#include "ui/qt/form_widget.h"
+#include "ui/qt/qt_runtime.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr double goalMicroseconds = 1000.0;
+constexpr int repetitions = 9;
+constexpr int exposeTimeoutMs = 5000;
+constexpr int exposePollMs = 10;
+
+// Counts the paint events the window receives.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The drill's window, shown, with its intro's timer stopped.
+class ShownWindow {
+public:
+    ShownWindow() {
+        form.create();
+        runtime.show(form);
+        form.timMove.setEnabled(false);
+        runtime.window()->installEventFilter(&paintCounter);
+        // The platform exposes the window through the event loop; until then nothing paints.
+        QElapsedTimer waited;
+        waited.start();
+        while (paintCounter.paints == 0 && waited.elapsed() < exposeTimeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, exposePollMs);
+    }
+
+    // Delivers the window's pending update requests, so what the last step invalidated is painted
+    // as the event loop would paint it.
+    void paintChanges() { QCoreApplication::sendPostedEvents(); }
+
+    void openQuestion() {
+        form.timSpeedTimer(&form.timSpeed);
+        paintChanges();
+    }
+    void answerRight() {
+        form.typeCharacter(form.c);
+        paintChanges();
+    }
+    // Keeps the score low, away from milestones and graduation.
+    void resetScore() { setCaptionNumber(form.txtScore, 0); }
+
+    qtui::QtRuntime runtime;
+    TForm1 form{runtime};
+    PaintCounter paintCounter;
+};
+
+ShownWindow* window = nullptr;
+
+// Skips the benchmark when the step it times painted nothing: the figure would leave out the
+// repaint it is meant to include.
+void requirePainting(benchmark::State& state, int paintsBefore) {
+    if (window->paintCounter.paints == paintsBefore)
+        state.SkipWithError("the window painted nothing");
+}
+
+void TypedAnswer(benchmark::State& state) {
+    const int paintsBefore = window->paintCounter.paints;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->resetScore();
+        window->openQuestion();
+        state.ResumeTiming();
+        window->answerRight();
+    }
+    requirePainting(state, paintsBefore);
+}
+
+void NextQuestion(benchmark::State& state) {
+    const int paintsBefore = window->paintCounter.paints;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->resetScore();
+        window->answerRight();
+        state.ResumeTiming();
+        window->openQuestion();
+    }
+    requirePainting(state, paintsBefore);
+}
+
+void CountdownTick(benchmark::State& state) {
+    window->openQuestion();
+    const int paintsBefore = window->paintCounter.paints;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (captionNumber(window->form.txtConst) <= 2)
+            window->form.txtConst.setCaption(u"99");
+        state.ResumeTiming();
+        window->form.timClickTimer(&window->form.timClick);
+        window->paintChanges();
+    }
+    requirePainting(state, paintsBefore);
+}
+
+struct EventBenchmark {
+    const char* name;
+    void (*function)(benchmark::State&);
+    const char* figure;
+    bool goalApplies; // the countdown tick has no goal of its own: it explains the pace
+};
+
+const std::array<EventBenchmark, 3> eventBenchmarks{{
+    {"TypedAnswer", TypedAnswer, "Typed answer: Edit1KeyPress through judging, with its repaint",
+     true},
+    {"NextQuestion", NextQuestion,
+     "Next question: timSpeedTimer with restore, flood fill and repaint", true},
+    {"CountdownTick", CountdownTick, "Countdown tick: timClickTimer with its repaint", false},
+}};
+
+// Shows Google Benchmark's own report on standard error and keeps each benchmark's median.
+class MedianReporter final : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medianMicroseconds;
+    std::map<std::string, std::string> errors;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.error_occurred)
+                errors[name] = run.error_message;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medianMicroseconds[name] = run.GetAdjustedRealTime();
+        }
+    }
+};
+
+void registerBenchmarks() {
+    for (const EventBenchmark& event : eventBenchmarks)
+        benchmark::RegisterBenchmark(event.name, event.function)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime()
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly(true);
+}
+
+void report(const MedianReporter& reporter) {
+    for (const EventBenchmark& event : eventBenchmarks) {
+        const auto median = reporter.medianMicroseconds.find(event.name);
+        const bool ran = median != reporter.medianMicroseconds.end();
+        std::string value = "did not run";
+        if (const auto error = reporter.errors.find(event.name); error != reporter.errors.end())
+            value = "failed: " + error->second;
+        else if (ran)
+            value = bench::fixed(median->second, 0) + " µs (median of " +
+                    std::to_string(repetitions) + " runs)";
+        bench::printRow({event.figure, value,
+                         event.goalApplies ? "< 1 ms" : "none (explains the pace)",
+                         ran && (!event.goalApplies || median->second < goalMicroseconds)});
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    ShownWindow shown;
+    window = &shown;
+
+    registerBenchmarks();
+    MedianReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    report(reporter);
+    window = nullptr;
+    return EXIT_SUCCESS;
+}
