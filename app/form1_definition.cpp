@@ -12,6 +12,8 @@ namespace {
 constexpr Color paleHint = Color::fromRgb(0xCDFAFC);
 
 const Font defaultFont{faces::msSansSerif, 11, colors::windowText, Charset::defaultCharset};
+const Font powerHeadingFont{faces::msSansSerif, 11, colors::blue, Charset::defaultCharset};
+const Font tickAndCrossFont{faces::wingdings, 96, colors::windowText, Charset::symbol};
 
 Font kai(int pixelHeight, Color color, Charset charset) {
     return {faces::kai, pixelHeight, color, charset};
@@ -64,9 +66,8 @@ TForm1::TForm1(Runtime& runtime)
                      .font = kai(133, colors::blue, Charset::ansi),
                      .caption = u"",
                      .centredVertically = true}),
-      txtResponse(*this, {.placement = {570, 130, 76, 106},
-                          .font = {faces::wingdings, 96, colors::windowText, Charset::symbol},
-                          .caption = u"Y"}),
+      txtResponse(*this,
+                  {.placement = {570, 130, 76, 106}, .font = tickAndCrossFont, .caption = u"Y"}),
       txtSay(*this, {.placement = {5, 415, 693, 64},
                      .font = kai(64, colors::fuchsia, Charset::chineseBig5),
                      .caption = u"",
@@ -93,9 +94,7 @@ TForm1::TForm1(Runtime& runtime)
                      .caption = u"Label6",
                      .visible = false}),
       Label7(*this, {.placement = {336, 256, 32, 13}, .font = defaultFont, .caption = u"Label7"}),
-      Label8(*this, {.placement = {616, 8, 30, 13},
-                     .font = {faces::msSansSerif, 11, colors::blue, Charset::defaultCharset},
-                     .caption = u"Power"}),
+      Label8(*this, {.placement = {616, 8, 30, 13}, .font = powerHeadingFont, .caption = u"Power"}),
       imgKeyboard(*this, {.placement = {36, 239, 585, 170}}),
       Image1(*this, {.placement = {5, 419, 81, 75}, .fit = PictureFit::proportionalFromTopLeft}),
       txtProgrammer(*this, {.placement = {creditLineStartLeft, 477, 200, 19},

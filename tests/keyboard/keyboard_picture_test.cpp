@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ bool hasColor(const Bitmap& bitmap, ui::Color color) {
 }
 
 std::string describe(Point p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    std::ostringstream text;
+    text << '(' << p.x << ", " << p.y << ')';
+    return text.str();
 }
 
 // The white areas of the clean picture: each white pixel carries the number of its area, where

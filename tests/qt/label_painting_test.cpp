@@ -97,8 +97,8 @@ TEST_F(LabelPainting, AnyCaptionPaintsInsideTheLabelOnly) {
     const std::u16string cases[] = {
         u"",
         longText,
-        std::u16string(1, u'\xD800') + u"x",
-        u"x" + std::u16string(1, u'\xDC00'),
+        std::u16string{u'\xD800', u'x'},
+        std::u16string{u'x', u'\xDC00'},
         std::u16string(u"\x01\x08\t\x1b\x7f\x00z", 7),
         u"\r\r\n\n\r",
         u"\xFFFF\xFFFE\u200B\u202E",
