@@ -186,8 +186,8 @@ private:
 };
 
 TEST(RandomEvents, TheDrillKeepsItsInvariantsUnderRandomEventStreams) {
-    const long long seeds = setting("KESTROVA_RANDOM_SEEDS", 25);
-    const long long eventsPerSeed = setting("KESTROVA_RANDOM_EVENTS", 3000);
+    const long long seeds = setting("KESTROVA_RANDOM_SEEDS", 40);
+    const long long eventsPerSeed = setting("KESTROVA_RANDOM_EVENTS", 5000);
     const long long onlySeed = setting("KESTROVA_RANDOM_SEED", -1);
     long long totalEvents = 0;
     long long totalQuestions = 0;
