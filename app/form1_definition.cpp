@@ -102,7 +102,7 @@ TForm1::TForm1(Runtime& runtime)
                             .caption = creditLine,
                             .alignment = TextAlignment::right,
                             .sizing = LabelSizing::growFromRight}),
-      Edit1(*this, {10, 205, 36, 21}, u"Edit1"),
+      Edit1(*this, {10, 205, 36, 21}, u"Edit1", defaultFont),
       timSpeed(scheduler(), {.interval = 2000, .enabled = false}),
       timClick(scheduler(), {.interval = 50, .enabled = false}),
       timMove(scheduler(), {.interval = 20, .enabled = true}),

@@ -5,8 +5,8 @@
 
 namespace ui {
 
-InputBox::InputBox(Form& owner, Rect placement, std::u16string text)
-    : Element(owner, placement, true), text_(std::move(text)) {}
+InputBox::InputBox(Form& owner, Rect placement, std::u16string text, Font font)
+    : Element(owner, placement, true), text_(std::move(text)), font_(std::move(font)) {}
 
 void InputBox::setText(std::u16string text) {
     if (text == text_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/element.h"
+#include "ui/font.h"
 
 #include <functional>
 #include <string>
@@ -15,9 +16,10 @@ class InputBox : public Element {
 public:
     using KeyPressHandler = std::function<void(InputBox& sender, char16_t& key)>;
 
-    InputBox(Form& owner, Rect placement, std::u16string text);
+    InputBox(Form& owner, Rect placement, std::u16string text, Font font);
 
     const std::u16string& text() const { return text_; }
+    const Font& font() const { return font_; }
     void setText(std::u16string text);
 
     void setOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
@@ -32,6 +34,7 @@ public:
 
 private:
     std::u16string text_;
+    Font font_;
     KeyPressHandler onKeyPress_;
 };
 

@@ -7,15 +7,22 @@ namespace ui {
 Picture::Picture(Form& owner, const PictureDefinition& definition)
     : Element(owner, definition.placement, definition.visible), fit_(definition.fit) {}
 
+std::uint64_t Picture::nextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Picture::setBitmap(Bitmap bitmap) {
     const Rect before = bounds();
     bitmap_ = std::move(bitmap);
+    revision_ = nextRevision();
     markDirty(before.united(bounds()));
 }
 
 void Picture::copyBitmapFrom(const Picture& source) {
     const Rect before = bounds();
     bitmap_ = source.bitmap_; // reuses this bitmap's storage
+    revision_ = nextRevision();
     markDirty(before.united(bounds()));
 }
 

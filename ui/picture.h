@@ -3,6 +3,7 @@
 #include "ui/bitmap.h"
 #include "ui/element.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace ui {
@@ -30,8 +31,12 @@ public:
     // Lets a function change the pixels in place, then marks the picture dirty.
     template <typename Change> void editBitmap(Change&& change) {
         std::forward<Change>(change)(bitmap_);
+        revision_ = nextRevision();
         markDirty(bounds());
     }
+
+    // Changes with every change of the pixels; no two bitmaps shown by any picture share one.
+    std::uint64_t revision() const { return revision_; }
 
     PictureFit fit() const { return fit_; }
     // The part of the element the bitmap covers.
@@ -41,8 +46,11 @@ public:
     void accept(ElementPainter& painter) const override;
 
 private:
+    static std::uint64_t nextRevision();
+
     PictureFit fit_;
     Bitmap bitmap_;
+    std::uint64_t revision_ = nextRevision();
 };
 
 } // namespace ui

@@ -63,7 +63,7 @@ protected:
 
     qtui::QtRuntime runtime;
     ui::Form form{runtime, {u"Velquist   Tarnwick", clientSize}};
-    ui::InputBox box{form, {10, 10, 1, 1}, u""};
+    ui::InputBox box{form, {10, 10, 1, 1}, u"", {}};
     std::vector<char16_t> typed;
 };
 

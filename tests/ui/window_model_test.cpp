@@ -121,7 +121,7 @@ public:
 };
 
 TEST_F(WindowModel, ElementsPaintInStackingOrderWithInputBoxesOnTop) {
-    ui::InputBox input(form, {0, 0, 50, 50}, u"");
+    ui::InputBox input(form, {0, 0, 50, 50}, u"", {});
     ui::Label back(form, labelAt({0, 0, 0, 0}, ui::LabelSizing::growFromLeft, u"back"));
     ui::Shape frame(form, {.placement = {0, 0, 60, 60}});
     ui::Label front(form, labelAt({0, 0, 0, 0}, ui::LabelSizing::growFromLeft, u"front"));
@@ -137,7 +137,7 @@ TEST_F(WindowModel, ElementsPaintInStackingOrderWithInputBoxesOnTop) {
 }
 
 TEST_F(WindowModel, ActivationRunsItsHandlerOnceAndFocusesTheInputBox) {
-    ui::InputBox input(form, {0, 0, 1, 1}, u"");
+    ui::InputBox input(form, {0, 0, 1, 1}, u"", {});
     int activations = 0;
     form.setOnActivate([&](ui::Form&) { ++activations; });
     form.activate();
@@ -147,7 +147,7 @@ TEST_F(WindowModel, ActivationRunsItsHandlerOnceAndFocusesTheInputBox) {
 }
 
 TEST_F(WindowModel, TypedCharactersReachTheKeyPressHandlerWhichMaySwallowThem) {
-    ui::InputBox input(form, {0, 0, 1, 1}, u"");
+    ui::InputBox input(form, {0, 0, 1, 1}, u"", {});
     std::u16string seen;
     input.setOnKeyPress([&](ui::InputBox&, char16_t& key) {
         seen += key;

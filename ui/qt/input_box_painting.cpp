@@ -12,8 +12,6 @@ namespace qtui {
 
 namespace {
 
-// The window's default font, which edit boxes are drawn in.
-const ui::Font editFont{u"MS Sans Serif", 11, ui::colors::windowText, ui::Charset::defaultCharset};
 constexpr int textInset = 3;
 
 } // namespace
@@ -28,10 +26,10 @@ void paintInputBox(QPainter& painter, const ui::InputBox& box) {
     painter.setPen(toQColor(ui::colors::gray));
     painter.drawRect(field.adjusted(0, 0, -1, -1));
 
-    const MatchedFont font = matchFont(editFont);
+    const MatchedFont font = matchFont(box.font());
     const QFontMetrics metrics(font.font);
     painter.setFont(font.font);
-    painter.setPen(toQColor(editFont.color));
+    painter.setPen(toQColor(box.font().color));
     const int baseline = field.top() + (field.height() - metrics.height()) / 2 + metrics.ascent();
     painter.drawText(QPoint(field.left() + textInset, baseline), displayedText(font, box.text()));
     painter.restore();

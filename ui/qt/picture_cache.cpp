@@ -7,10 +7,6 @@ namespace qtui {
 
 namespace {
 
-bool intersects(const ui::Rect& a, const ui::Rect& b) {
-    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
-}
-
 QImage convert(const ui::Picture& picture, qreal devicePixelRatio) {
     QImage image = toQImage(picture.bitmap());
     if (picture.fit() == ui::PictureFit::naturalSize)
@@ -29,17 +25,12 @@ QImage convert(const ui::Picture& picture, qreal devicePixelRatio) {
 QImage PictureCache::imageFor(const ui::Picture& picture, qreal devicePixelRatio) {
     const ui::Rect drawn = picture.drawnRect();
     const auto found = entries_.find(&picture);
-    if (found != entries_.end() && found->second.drawnRect == drawn &&
-        found->second.devicePixelRatio == devicePixelRatio)
+    if (found != entries_.end() && found->second.revision == picture.revision() &&
+        found->second.drawnRect == drawn && found->second.devicePixelRatio == devicePixelRatio)
         return found->second.image;
     QImage image = convert(picture, devicePixelRatio);
-    entries_.insert_or_assign(&picture, Entry{drawn, devicePixelRatio, image});
+    entries_.insert_or_assign(&picture, Entry{picture.revision(), drawn, devicePixelRatio, image});
     return image;
-}
-
-void PictureCache::forgetIn(const ui::Rect& area) {
-    std::erase_if(entries_,
-                  [&](const auto& entry) { return intersects(entry.second.drawnRect, area); });
 }
 
 } // namespace qtui

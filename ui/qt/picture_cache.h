@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace ui {
@@ -18,16 +19,15 @@ namespace qtui {
 // A picture at its natural size stays pixel for pixel, leaving the window's own scaling to the
 // painter; a stretched one is scaled once, straight to the device's pixels, with area averaging.
 //
-// Every change of a picture's pixels marks its area dirty, and a picture shown again after a
-// change while hidden marks it dirty too: forgetting the images that lie in each dirty area
-// keeps the cache true to the model.
+// An image is made again only when the picture's pixels (its revision), its drawn area or the
+// device's pixel ratio changed.
 class PictureCache {
 public:
     QImage imageFor(const ui::Picture& picture, qreal devicePixelRatio);
-    void forgetIn(const ui::Rect& area);
 
 private:
     struct Entry {
+        std::uint64_t revision;
         ui::Rect drawnRect;
         qreal devicePixelRatio;
         QImage image;

@@ -69,13 +69,11 @@ double QtRuntime::localDateTime() {
 }
 
 void QtRuntime::invalidate(const ui::Rect& area) {
-    pictures_.forgetIn(area);
     if (window_)
         window_->update(toQRect(area));
 }
 
 void QtRuntime::repaintNow(const ui::Rect& area) {
-    pictures_.forgetIn(area);
     if (window_)
         window_->repaint(toQRect(area));
 }
