@@ -1,6 +1,7 @@
 # The two commands: `make run` opens the drill, `make test` runs every test. `make bench` runs
 # the benchmarks and prints their table.
 BUILD_DIR := build
+SANITIZED_BUILD_DIR := build-sanitized
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test bench build dependencies clean
@@ -8,8 +9,17 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 run: build
 	@tools/run.sh $(BUILD_DIR)
 
+# Every test runs twice: on the Release build the program ships as, then on a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZER_SETTINGS := ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+	cmake -S . -B $(SANITIZED_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON
+	cmake --build $(SANITIZED_BUILD_DIR) -j$(JOBS)
+	$(SANITIZER_SETTINGS) ctest --test-dir $(SANITIZED_BUILD_DIR) --output-on-failure -j$(JOBS)
 
 bench: dependencies
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
@@ -24,4 +34,4 @@ dependencies:
 	@tools/install-dependencies.sh
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_BUILD_DIR)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -78,6 +80,11 @@ struct Judgement {
     std::u16string mark;
     ui::Color color;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Judgement& judgement, std::ostream* out) {
+    *out << judgement.name;
+}
 
 class FeedbackFades : public DrillWindow, public ::testing::WithParamInterface<Judgement> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -19,6 +21,11 @@ struct Pace {
     int interval;
     long long scoreAfterTimeout;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Pace& pace, std::ostream* out) {
+    *out << "score " << pace.score;
+}
 
 class LevelPacing : public DrillWindow, public ::testing::WithParamInterface<Pace> {};
 
@@ -120,6 +127,10 @@ struct Clear {
     std::u16string power;
     ui::Label TForm1::*label;
 };
+
+void PrintTo(const Clear& clear, std::ostream* out) {
+    *out << clear.name;
+}
 
 class FeedbackClears : public DrillWindow, public ::testing::WithParamInterface<Clear> {};
 

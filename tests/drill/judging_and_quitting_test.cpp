@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 
@@ -42,6 +44,11 @@ struct TypedAnswer {
     std::u16string message;
     int beeps;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TypedAnswer& answer, std::ostream* out) {
+    *out << answer.name;
+}
 
 class Judging : public AskedLetter, public ::testing::WithParamInterface<TypedAnswer> {};
 
