@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/color.h"
 #include "ui/geometry.h"
 
 #include <cstdint>
@@ -7,12 +8,8 @@
 
 namespace screen_driver {
 
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+// A pixel as the X server gives it.
+using Rgb = ui::Color;
 
 // Parses "#RRGGBB" at compile time.
 consteval Rgb rgb(const char (&hex)[8]) {
