@@ -3,6 +3,7 @@
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,20 @@ bool hasDisplay() {
 #endif
 }
 
+// Qt ends the process with an abort on a fatal error, such as a display it cannot connect to.
+// The program reports none of its own errors, so it says the platform's reason in one line and
+// ends with a failure status instead of a crash.
+void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')),
+                   stderr);
+        return;
+    }
+    std::fputs(qPrintable(QStringLiteral("kestrova: ") + message.simplified() + QLatin1Char('\n')),
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -32,6 +47,7 @@ int main(int argc, char* argv[]) {
                    stderr);
         return EXIT_FAILURE;
     }
+    qInstallMessageHandler(endOnFatalMessage);
     QApplication application(argc, argv);
     qtui::QtRuntime runtime;
     TForm1 Form1(runtime);
