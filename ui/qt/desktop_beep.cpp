@@ -10,7 +10,7 @@ namespace qtui {
 
 #ifdef KESTROVA_HAVE_CANBERRA
 
-// A canberra context made on the first beep and kept; null when it could not be made.
+// A canberra context made on the first beep and kept while it works; null otherwise.
 struct DesktopBeep::SoundContext {
     ca_context* context = nullptr;
     bool tried = false;
@@ -31,10 +31,19 @@ struct DesktopBeep::SoundContext {
         return context;
     }
 
+    // A machine without a working sound output fails every time, and canberra's backends
+    // complain on the console each time they try: after one failure the context is dropped
+    // and the fallback beep serves for the rest of the run.
     bool play() {
         ca_context* c = get();
-        return c && ca_context_play(c, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                                    "Wrong answer", nullptr) == CA_SUCCESS;
+        if (!c)
+            return false;
+        if (ca_context_play(c, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                            "Wrong answer", nullptr) == CA_SUCCESS)
+            return true;
+        ca_context_destroy(context);
+        context = nullptr;
+        return false;
     }
 };
 
