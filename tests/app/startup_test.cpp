@@ -33,8 +33,8 @@ TEST_F(StartUp, CreationAndActivationPutTheDrillIntoItsStartingState) {
     for (const auto& idle : form.kTimer)
         EXPECT_FALSE(idle->armed());
     EXPECT_TRUE(form.timMove.enabled());
-    for (const ui::Timer* timer : {&form.timSpeed, &form.timClick, &form.timPass, &form.timQtn,
-                                   &form.timResponse})
+    for (const ui::Timer* timer :
+         {&form.timSpeed, &form.timClick, &form.timPass, &form.timQtn, &form.timResponse})
         EXPECT_FALSE(timer->enabled());
 }
 
@@ -64,6 +64,19 @@ TEST_F(StartUp, TheFirstQuestionOpensTwoSecondsAfterTheIntro) {
     EXPECT_EQ(form.txtProgrammer.caption(), u"按ESC鍵停止及離開");
     EXPECT_EQ(form.timSpeed.interval(), 10);
     EXPECT_EQ(runtime.beeps(), 0);
+}
+
+// A window shown without being activated runs its intro, and the question timer can fire before
+// activation has filled the pools: the question is still drawn from a full pool.
+TEST_F(StartUp, AQuestionBeforeActivationStillDrawsFromAFullPool) {
+    LetterPool.clear();
+    RadicalPool.clear();
+    form.create();
+    runtime.advance(firstQuestionAfter);
+    ASSERT_NE(rightLetter(), 0);
+    EXPECT_EQ(LetterPool.size(), LetterTable.size() - 1);
+    EXPECT_EQ(RadicalPool.size(), LetterPool.size());
+    EXPECT_EQ(LetterPool.find(rightLetter()), std::u16string::npos) << "the asked letter left";
 }
 
 } // namespace
