@@ -33,7 +33,8 @@ public:
     // Decodes a picture built into the program.
     virtual Bitmap loadPicture(std::string_view name) = 0;
 
-    // True when the user chose OK; Cancel and closing the box both give false.
+    // True when the user chose OK; Cancel, closing the box and the window closing while the box
+    // is open give false.
     virtual bool confirm(std::u16string_view title, std::u16string_view text) = 0;
     virtual void beep() = 0;
     virtual void pause(int milliseconds) = 0;

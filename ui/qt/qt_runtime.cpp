@@ -108,7 +108,10 @@ ui::Bitmap QtRuntime::loadPicture(std::string_view name) {
 bool QtRuntime::confirm(std::u16string_view title, std::u16string_view text) {
     if (closed_)
         return false;
-    return runConfirmationBox(toQString(title), toQString(text));
+    const bool ok = runConfirmationBox(toQString(title), toQString(text));
+    // The window closed while the box was open (even right after its OK) ends the program at
+    // once: the answer no longer counts.
+    return ok && !closed_;
 }
 
 void QtRuntime::beep() {
