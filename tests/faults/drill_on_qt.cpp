@@ -1,0 +1,83 @@
+#include "tests/faults/drill_on_qt.h"
+
+#include "tests/qt/event_loop.h"
+#include "ui/qt/form_widget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace {
+constexpr std::chrono::milliseconds pollInterval{5};
+}
+
+DrillOnQt::DrillOnQt() {
+    form.create();
+    watchdog_.setSingleShot(true);
+    watchdog_.setInterval(hangTimeout);
+    QObject::connect(&watchdog_, &QTimer::timeout, [] { QCoreApplication::exit(hungExitCode); });
+}
+
+void DrillOnQt::show() {
+    runtime.show(form);
+    mainWindow_ = runtime.window()->windowHandle();
+    ASSERT_TRUE(processEventsUntil([&] { return runtime.window()->isActiveWindow(); }));
+}
+
+void DrillOnQt::type(char16_t character) {
+    const QString text(QChar{character});
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(runtime.window(), &event);
+}
+
+void DrillOnQt::requestClose() {
+    QCoreApplication::postEvent(mainWindow_, new QCloseEvent);
+}
+
+void DrillOnQt::closeNow() {
+    QCloseEvent event;
+    QCoreApplication::sendEvent(mainWindow_, &event);
+}
+
+std::vector<QMessageBox*> DrillOnQt::openBoxes() {
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            boxes.push_back(box);
+    return boxes;
+}
+
+void DrillOnQt::whenBoxesOpen(std::size_t count,
+                              std::function<void(const std::vector<QMessageBox*>&)> action) {
+    whenReady([count] { return openBoxes().size() >= count; },
+              [action = std::move(action)] { action(openBoxes()); });
+}
+
+void DrillOnQt::whenQuestionOpens(std::function<void()> action) {
+    whenReady([this] { return form.timClick.enabled(); }, std::move(action));
+}
+
+void DrillOnQt::whenReady(std::function<bool()> ready, std::function<void()> action) {
+    auto* poll = new QTimer(&timers_);
+    poll->setInterval(pollInterval);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, ready = std::move(ready), action = std::move(action)] {
+                         if (!ready())
+                             return;
+                         // The action may run nested loops; it runs from a copy, so that the
+                         // timer can go meanwhile.
+                         const auto run = action;
+                         poll->stop();
+                         poll->deleteLater();
+                         run();
+                     });
+    poll->start();
+}
+
+int DrillOnQt::runEventLoop() {
+    watchdog_.start();
+    const int status = QApplication::exec();
+    watchdog_.stop();
+    return status;
+}

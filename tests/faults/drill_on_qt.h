@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/form1.h"
+#include "ui/qt/qt_runtime.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+class QWindow;
+
+// The drill's real window on the real Qt runtime, driven as the program drives it: shown, then
+// run by the application's event loop, with the real confirmation boxes found on the screen and
+// answered from timers.
+class DrillOnQt : public ::testing::Test {
+protected:
+    // What runEventLoop returns when the loop had to be ended from outside.
+    static constexpr int hungExitCode = 99;
+    static constexpr std::chrono::seconds hangTimeout{30};
+
+    DrillOnQt();
+
+    // Shows the window as the program does and waits until it is active.
+    void show();
+    // One character typed into the main window.
+    void type(char16_t character);
+    // A close request for the main window, as its close button sends it, handled when the event
+    // loop gets to it. Safe from any thread.
+    void requestClose();
+    // The same request handled at once, as one that came in the same batch of window-system
+    // events as the event being handled.
+    void closeNow();
+
+    // The confirmation boxes on the screen, oldest first.
+    static std::vector<QMessageBox*> openBoxes();
+    // Runs action on whichever event loop runs once count boxes are open.
+    void whenBoxesOpen(std::size_t count,
+                       std::function<void(const std::vector<QMessageBox*>&)> action);
+    // Runs action on the event loop once the first question is open.
+    void whenQuestionOpens(std::function<void()> action);
+
+    // The application's event loop, as the program runs it, until it ends; hungExitCode when it
+    // did not end within hangTimeout.
+    int runEventLoop();
+
+    qtui::QtRuntime runtime;
+    TForm1 form{runtime};
+
+private:
+    // Calls action on the event loop as soon as ready() holds.
+    void whenReady(std::function<bool()> ready, std::function<void()> action);
+
+    QWindow* mainWindow_ = nullptr;
+    QObject timers_;
+    QTimer watchdog_;
+};
