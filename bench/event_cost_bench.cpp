@@ -136,10 +136,15 @@ const std::array<EventBenchmark, 3> eventBenchmarks{{
     {"CountdownTick", CountdownTick, "Countdown tick: timClickTimer with its repaint", false},
 }};
 
+struct Median {
+    double realMicroseconds;
+    double processorMicroseconds; // all of the program's threads
+};
+
 // Shows Google Benchmark's own report on standard error and keeps each benchmark's median.
 class MedianReporter final : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> medianMicroseconds;
+    std::map<std::string, Median> medians;
     std::map<std::string, std::string> errors;
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -149,7 +154,7 @@ public:
             if (run.error_occurred)
                 errors[name] = run.error_message;
             else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medianMicroseconds[name] = run.GetAdjustedRealTime();
+                medians[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
     }
 };
@@ -165,17 +170,18 @@ void registerBenchmarks() {
 
 void report(const MedianReporter& reporter) {
     for (const EventBenchmark& event : eventBenchmarks) {
-        const auto median = reporter.medianMicroseconds.find(event.name);
-        const bool ran = median != reporter.medianMicroseconds.end();
+        const auto median = reporter.medians.find(event.name);
+        const bool ran = median != reporter.medians.end();
         std::string value = "did not run";
         if (const auto error = reporter.errors.find(event.name); error != reporter.errors.end())
             value = "failed: " + error->second;
         else if (ran)
-            value = bench::fixed(median->second, 0) + " µs (median of " +
-                    std::to_string(repetitions) + " runs)";
-        bench::printRow({event.figure, value,
-                         event.goalApplies ? "< 1 ms" : "none (explains the pace)",
-                         ran && (!event.goalApplies || median->second < goalMicroseconds)});
+            value = bench::fixed(median->second.realMicroseconds, 0) + " µs (" +
+                    bench::fixed(median->second.processorMicroseconds, 0) +
+                    " µs of processor; median of " + std::to_string(repetitions) + " runs)";
+        bench::printRow(
+            {event.figure, value, event.goalApplies ? "< 1 ms" : "none (explains the pace)",
+             ran && (!event.goalApplies || median->second.realMicroseconds < goalMicroseconds)});
     }
 }
 
