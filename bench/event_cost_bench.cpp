@@ -25,6 +25,7 @@ constexpr double goalMicroseconds = 1000.0;
 constexpr int repetitions = 9;
 constexpr int exposeTimeoutMs = 5000;
 constexpr int exposePollMs = 10;
+constexpr int ticksBeforeAnswer = 10; // 2 s at the slowest pace
 
 // Counts the paint events the window receives.
 class PaintCounter final : public QObject {
@@ -52,6 +53,8 @@ public:
         waited.start();
         while (paintCounter.paints == 0 && waited.elapsed() < exposeTimeoutMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, exposePollMs);
+        // A question is open from the start, so the first answer is judged against it.
+        openQuestion();
     }
 
     // Delivers the window's pending update requests, so what the last step invalidated is painted
@@ -60,6 +63,12 @@ public:
 
     void openQuestion() {
         form.timSpeedTimer(&form.timSpeed);
+        paintChanges();
+    }
+    // Some countdown ticks, as a question runs before it is answered.
+    void countDown() {
+        for (int tick = 0; tick < ticksBeforeAnswer; ++tick)
+            form.timClickTimer(&form.timClick);
         paintChanges();
     }
     void answerRight() {
@@ -89,6 +98,7 @@ void TypedAnswer(benchmark::State& state) {
         state.PauseTiming();
         window->resetScore();
         window->openQuestion();
+        window->countDown();
         state.ResumeTiming();
         window->answerRight();
     }
@@ -100,6 +110,7 @@ void NextQuestion(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         window->resetScore();
+        window->countDown();
         window->answerRight();
         state.ResumeTiming();
         window->openQuestion();
