@@ -29,9 +29,17 @@ QString picturePath(std::string_view name) {
         .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
+ui::TextExtent measureWithFontMetrics(const ui::Font& font, std::u16string_view line) {
+    const MatchedFont matched = matchFont(font);
+    const QFontMetrics metrics(matched.font);
+    return {metrics.horizontalAdvance(displayedText(matched, line)), metrics.height()};
+}
+
 } // namespace
 
-QtRuntime::QtRuntime() : waker_(makeDeadlineWaker([this] { runDueTimers(); })) {}
+QtRuntime::QtRuntime()
+    : measuredTexts_(measureWithFontMetrics),
+      waker_(makeDeadlineWaker([this] { runDueTimers(); })) {}
 
 QtRuntime::~QtRuntime() = default;
 
@@ -79,9 +87,7 @@ void QtRuntime::repaintNow(const ui::Rect& area) {
 }
 
 ui::TextExtent QtRuntime::measureText(const ui::Font& font, std::u16string_view line) {
-    const MatchedFont matched = matchFont(font);
-    const QFontMetrics metrics(matched.font);
-    return {metrics.horizontalAdvance(displayedText(matched, line)), metrics.height()};
+    return measuredTexts_.extentOf(font, line);
 }
 
 ui::Size QtRuntime::windowOuterSize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/qt/desktop_beep.h"
+#include "ui/qt/measured_texts.h"
 #include "ui/qt/picture_cache.h"
 #include "ui/runtime.h"
 
@@ -55,6 +56,7 @@ private:
 
     ui::Form* form_ = nullptr;
     PictureCache pictures_;
+    MeasuredTexts measuredTexts_;
     std::unique_ptr<FormWidget> window_;
     std::unique_ptr<DeadlineWaker> waker_;
     DesktopBeep desktopBeep_;
