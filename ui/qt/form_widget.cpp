@@ -40,8 +40,15 @@ bool FormWidget::event(QEvent* event) {
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
+    // Each rectangle of the region on its own: the region's bounding rectangle can span most of
+    // the window when two small areas far apart changed together.
     QPainter painter(this);
-    paintForm(painter, form_, toRect(event->rect()), pictures_);
+    for (const QRect& area : event->region()) {
+        painter.save();
+        painter.setClipRect(area);
+        paintForm(painter, form_, toRect(area), pictures_);
+        painter.restore();
+    }
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
