@@ -77,6 +77,15 @@ QString resolveFamily(const QString& face, ui::Charset charset) {
     return QGuiApplication::font().family();
 }
 
+// The Kai face that is installed, or empty.
+QString installedKaiFace() {
+    static const QString kai = [] {
+        const QString family = firstInstalled(substitutesFor(kaiFace));
+        return family.isEmpty() ? anyKaiFace() : family;
+    }();
+    return kai;
+}
+
 QString cachedFamily(const QString& face, ui::Charset charset) {
     static QHash<QString, QString> resolved;
     const QString key = face + QChar(u'\n') + QString::number(static_cast<int>(charset));
@@ -97,6 +106,11 @@ MatchedFont matchFont(const ui::Font& font) {
                                ? cachedFamily(sansFace, ui::Charset::defaultCharset)
                                : cachedFamily(face, font.charset);
     matched.font = QFont(family);
+    // Chinese characters in a Latin face are drawn from the Kai face the window uses anyway,
+    // rather than from the face the system would fall back to: that is another face of the same
+    // large font file, loaded a second time.
+    if (const QString kai = installedKaiFace(); !kai.isEmpty() && kai != family)
+        matched.font.setFamilies({family, kai});
     matched.font.setPixelSize(std::max(font.pixelHeight, 1));
     // Whole-pixel advances without kerning, as the window's text output has: a caption that
     // grows from its right edge then keeps its last glyph in place when it loses a digit.
