@@ -1,4 +1,5 @@
 #include "ui/qt/deadline_waker.h"
+#include "ui/qt/monotonic_clock.h"
 
 #include <QSocketNotifier>
 
@@ -11,8 +12,14 @@ namespace qtui {
 
 namespace {
 
-// A timerfd on CLOCK_MONOTONIC armed to the absolute deadline in microseconds, watched by the
-// event loop. Qt's own timers round to whole milliseconds, which makes every period late.
+// A timerfd on CLOCK_MONOTONIC armed in microseconds, watched by the event loop. Qt's own timers
+// round to whole milliseconds, which makes every period late.
+//
+// Waking a sleeping thread takes a while (some 100 to 500 us on a virtual machine), and every
+// late wake-up lengthens a period. So the timerfd goes off a little ahead of the deadline and the
+// rest is waited out on the clock. The callback comes a little after the deadline, never before
+// it: a timer's next period is counted from its re-arming, just before its handler runs, and the
+// slack keeps the handlers themselves at least an interval apart.
 class TimerfdWaker final : public DeadlineWaker {
 public:
     TimerfdWaker(int fd, Callback onDeadline)
@@ -26,10 +33,11 @@ public:
     }
 
     void wakeAt(std::optional<ui::Instant> deadline) override {
+        deadline_ = deadline;
         itimerspec setting{};
         if (deadline) {
             // An all-zero time would disarm the timer; a deadline already past fires at once.
-            const ui::Instant at = std::max<ui::Instant>(*deadline, 1);
+            const ui::Instant at = std::max<ui::Instant>(*deadline - wakeLead, 1);
             setting.it_value.tv_sec = at / microsecondsPerSecond;
             setting.it_value.tv_nsec = (at % microsecondsPerSecond) * nanosecondsPerMicrosecond;
         }
@@ -39,17 +47,24 @@ public:
 private:
     static constexpr ui::Instant microsecondsPerSecond = 1'000'000;
     static constexpr ui::Instant nanosecondsPerMicrosecond = 1'000;
+    // How far ahead of the deadline the timerfd goes off: about the usual wake-up latency.
+    static constexpr ui::Instant wakeLead = 300;
+    // How long after the deadline the callback comes.
+    static constexpr ui::Instant wakeSlack = 50;
 
     void expire() {
         // Read the expiry first, so the descriptor is quiet while the callback runs (it may
         // run a nested event loop).
         std::uint64_t expirations = 0;
-        if (read(fd_, &expirations, sizeof expirations) != sizeof expirations)
+        if (read(fd_, &expirations, sizeof expirations) != sizeof expirations || !deadline_)
             return;
+        while (monotonicMicroseconds() < *deadline_ + wakeSlack) {
+        }
         onDeadline_();
     }
 
     int fd_;
+    std::optional<ui::Instant> deadline_;
     QSocketNotifier notifier_;
     Callback onDeadline_;
 };
