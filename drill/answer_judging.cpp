@@ -4,7 +4,6 @@
 #include "drill/drill_clock.h"
 #include "drill/drill_state.h"
 #include "drill/drill_texts.h"
-#include "drill/score.h"
 
 namespace {
 

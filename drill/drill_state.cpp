@@ -34,6 +34,11 @@ void setCaptionNumber(ui::Label& label, std::int64_t value) {
     label.setCaption(decimalText(value));
 }
 
+void deductScore(ui::Label& score, std::int64_t points) {
+    const std::int64_t remaining = captionNumber(score) - points;
+    setCaptionNumber(score, remaining < 0 ? 0 : remaining);
+}
+
 char16_t asciiLower(char16_t ch) {
     return ch >= u'A' && ch <= u'Z' ? ch - u'A' + u'a' : ch;
 }

@@ -31,6 +31,8 @@ std::int64_t parseDecimal(std::u16string_view text);
 
 std::int64_t captionNumber(const ui::Label& label);
 void setCaptionNumber(ui::Label& label, std::int64_t value);
+// Takes points off a score caption; a result below 0 is written as 0.
+void deductScore(ui::Label& score, std::int64_t points);
 
 // Lower- and upper-casing that change only the ASCII letters.
 char16_t asciiLower(char16_t ch);
