@@ -1,29 +1,148 @@
 #include "ui/qt/qt_element_painter.h"
 
-#include "ui/qt/input_box_painting.h"
-#include "ui/qt/label_painting.h"
-#include "ui/qt/picture_painting.h"
-#include "ui/qt/shape_painting.h"
+#include "ui/font.h"
+#include "ui/input_box.h"
+#include "ui/label.h"
+#include "ui/picture.h"
+#include "ui/qt/font_matcher.h"
+#include "ui/qt/picture_cache.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/shape.h"
+#include "ui/text_lines.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qtui {
+
+namespace {
+
+int lineLeft(const ui::Rect& box, ui::TextAlignment alignment, int lineWidth) {
+    switch (alignment) {
+    case ui::TextAlignment::left:
+        return box.left;
+    case ui::TextAlignment::centre:
+        return box.left + (box.width - lineWidth) / 2;
+    case ui::TextAlignment::right:
+        return box.right() - lineWidth;
+    }
+    return box.left;
+}
+
+// A dot and the gap after it, in pen widths.
+const QList<qreal> dotPattern{1, 1};
+
+QPen toQPen(const ui::Pen& pen, int width) {
+    QPen qpen(toQColor(pen.color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (pen.style == ui::PenStyle::dotted)
+        qpen.setDashPattern(dotPattern);
+    return qpen;
+}
+
+bool isWhole(qreal factor) {
+    constexpr qreal tolerance = 1e-6;
+    return std::abs(factor - std::round(factor)) < tolerance;
+}
+
+// The gap between an edit box's frame and its text.
+constexpr int textInset = 3;
+
+} // namespace
 
 QtElementPainter::QtElementPainter(QPainter& painter, PictureCache& pictures, QColor windowColor)
     : painter_(painter), pictures_(pictures), windowColor_(windowColor) {}
 
 void QtElementPainter::paint(const ui::Label& label) {
-    paintLabel(painter_, label, windowColor_);
+    const ui::Rect box = label.bounds();
+    if (box.isEmpty())
+        return;
+    painter_.save();
+    painter_.setClipRect(toQRect(box), Qt::IntersectClip);
+    if (!label.transparent())
+        painter_.fillRect(toQRect(box), windowColor_);
+
+    const MatchedFont font = matchFont(label.font());
+    const QFontMetrics metrics(font.font);
+    painter_.setFont(font.font);
+    painter_.setPen(toQColor(label.font().color));
+
+    const auto lines = ui::splitLines(label.caption());
+    const long long lineHeight = metrics.height();
+    const long long textHeight = lineHeight * static_cast<long long>(lines.size());
+    long long top = box.top;
+    if (label.centredVertically())
+        top += (box.height - textHeight) / 2;
+    for (std::u16string_view line : lines) {
+        // Lines wholly below the label are clipped away; stop laying them out.
+        if (top >= box.bottom())
+            break;
+        if (top + lineHeight > box.top) {
+            const QString text = displayedText(font, line);
+            const int left = lineLeft(box, label.alignment(), metrics.horizontalAdvance(text));
+            painter_.drawText(QPoint(left, static_cast<int>(top) + metrics.ascent()), text);
+        }
+        top += lineHeight;
+    }
+    painter_.restore();
 }
 
 void QtElementPainter::paint(const ui::Shape& shape) {
-    paintShape(painter_, shape);
+    const ui::Rect box = shape.bounds();
+    const int penWidth = std::max(shape.pen().width, 1);
+    if (box.width < penWidth || box.height < penWidth)
+        return;
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(toQPen(shape.pen(), penWidth));
+    painter_.setBrush(Qt::NoBrush);
+    // The pen runs centred on this outline, so its outer edge lies on the box's edges.
+    const qreal halfPen = penWidth / 2.0;
+    const QRectF outline(box.left + halfPen, box.top + halfPen, box.width - penWidth,
+                         box.height - penWidth);
+    if (shape.figure() == ui::ShapeFigure::rectangle) {
+        painter_.drawRect(outline);
+    } else {
+        // The inner side counts the outline's first and last pixel rows.
+        const int innerSide = std::min(box.width, box.height) - penWidth + 1;
+        const qreal cornerRadius = (innerSide / 4) / 2.0;
+        painter_.drawRoundedRect(outline, cornerRadius, cornerRadius, Qt::AbsoluteSize);
+    }
+    painter_.restore();
 }
 
 void QtElementPainter::paint(const ui::Picture& picture) {
-    paintPicture(painter_, picture, pictures_);
+    const ui::Rect drawn = picture.drawnRect();
+    if (picture.bitmap().isNull() || drawn.isEmpty())
+        return;
+    const qreal scale = painter_.device()->devicePixelRatioF();
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, !isWhole(scale));
+    painter_.drawImage(QPoint(drawn.left, drawn.top), pictures_.imageFor(picture, scale));
+    painter_.restore();
 }
 
 void QtElementPainter::paint(const ui::InputBox& box) {
-    paintInputBox(painter_, box);
+    const QRect field = toQRect(box.bounds());
+    if (field.isEmpty())
+        return;
+    painter_.save();
+    painter_.setClipRect(field, Qt::IntersectClip);
+    painter_.fillRect(field, toQColor(ui::colors::white));
+    painter_.setPen(toQColor(ui::colors::gray));
+    painter_.drawRect(field.adjusted(0, 0, -1, -1));
+
+    const MatchedFont font = matchFont(box.font());
+    const QFontMetrics metrics(font.font);
+    painter_.setFont(font.font);
+    painter_.setPen(toQColor(box.font().color));
+    const int baseline = field.top() + (field.height() - metrics.height()) / 2 + metrics.ascent();
+    painter_.drawText(QPoint(field.left() + textInset, baseline), displayedText(font, box.text()));
+    painter_.restore();
 }
 
 } // namespace qtui

@@ -10,7 +10,14 @@ namespace qtui {
 
 class PictureCache;
 
-// Draws the model's elements with a QPainter, in the window's 96-dpi pixels.
+// Draws the model's elements with a QPainter, in the window's 96-dpi pixels:
+// - a label's caption, one line per line break, inside its bounds; an opaque label first fills
+//   its bounds with the window's colour;
+// - a shape's outline with its pen, inside its bounds, without filling it;
+// - a picture's bitmap into the part of the element it covers: pixel for pixel at its natural
+//   size, or stretched with its proportions kept. Where the window is scaled by a whole factor,
+//   pixels are repeated rather than blended, so the keyboard stays crisp;
+// - an edit box: a white field in a grey frame with its text, clipped to its bounds.
 class QtElementPainter final : public ui::ElementPainter {
 public:
     QtElementPainter(QPainter& painter, PictureCache& pictures, QColor windowColor);
