@@ -1,7 +1,6 @@
 // Both wakers of the scheduler: the timerfd of Linux and the Qt timer used elsewhere.
 #include "event_loop.h"
 #include "ui/qt/deadline_waker.h"
-#include "ui/qt/monotonic_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // The pure rules of the Qt runtime: where the window opens, and the date-time in days.
-#include "ui/qt/date_time_days.h"
-#include "ui/qt/window_placement.h"
+#include "ui/qt/qt_runtime.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -8,6 +8,9 @@
 
 namespace qtui {
 
+// Microseconds on the monotonic clock the waker is armed on (CLOCK_MONOTONIC on Linux).
+ui::Instant monotonicMicroseconds();
+
 // One wake-up call on the event loop, re-armed to the scheduler's earliest deadline on the
 // monotonic clock; it calls back once that deadline has passed.
 class DeadlineWaker {

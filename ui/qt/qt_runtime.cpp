@@ -2,26 +2,29 @@
 
 #include "ui/form.h"
 #include "ui/qt/bitmap_conversion.h"
-#include "ui/qt/confirmation_box.h"
-#include "ui/qt/date_time_days.h"
 #include "ui/qt/deadline_waker.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/form_widget.h"
-#include "ui/qt/monotonic_clock.h"
 #include "ui/qt/qt_conversions.h"
-#include "ui/qt/window_placement.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace qtui {
 
 namespace {
+
+constexpr double millisecondsPerDay = 86'400'000.0;
+const QDate dayZero(1899, 12, 30);
 
 // Where the pictures built in with the resource system are found by name.
 QString picturePath(std::string_view name) {
@@ -35,7 +38,34 @@ ui::TextExtent measureWithFontMetrics(const ui::Font& font, std::u16string_view 
     return {metrics.horizontalAdvance(displayedText(matched, line)), metrics.height()};
 }
 
+// Shows an OK/Cancel message box without owner and without modality, and runs an event loop of
+// its own until it is answered, so the main window stays usable and timers keep firing.
+// True for OK; Cancel, closing the box and the application quitting meanwhile give false.
+bool runConfirmationBox(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+    box.setWindowModality(Qt::NonModal);
+    box.setEscapeButton(QMessageBox::Cancel);
+    QEventLoop loop;
+    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    box.show();
+    // QCoreApplication::exit() ends every running loop, this one too; once the application is
+    // quitting, a new loop ends at once.
+    loop.exec();
+    return box.clickedButton() == box.button(QMessageBox::Ok);
+}
+
 } // namespace
+
+QPoint centredTopLeft(const QRect& screen, const QRect& desktop, const QSize& outerSize) {
+    const int left = screen.left() + (screen.width() - outerSize.width()) / 2;
+    const int top = screen.top() + (screen.height() - outerSize.height()) / 2;
+    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
+}
+
+double toDays(const QDateTime& dateTime) {
+    return static_cast<double>(dayZero.daysTo(dateTime.date())) +
+           dateTime.time().msecsSinceStartOfDay() / millisecondsPerDay;
+}
 
 QtRuntime::QtRuntime()
     : measuredTexts_(measureWithFontMetrics),
@@ -73,7 +103,7 @@ void QtRuntime::runDueTimers() {
 }
 
 double QtRuntime::localDateTime() {
-    return localDateTimeNow();
+    return toDays(QDateTime::currentDateTime());
 }
 
 void QtRuntime::invalidate(const ui::Rect& area) {

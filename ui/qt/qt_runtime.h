@@ -5,7 +5,13 @@
 #include "ui/qt/picture_cache.h"
 #include "ui/runtime.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include <memory>
+
+class QDateTime;
 
 namespace ui {
 class Form;
@@ -15,6 +21,14 @@ namespace qtui {
 
 class DeadlineWaker;
 class FormWidget;
+
+// Where a window of that outer size goes to be centred on the screen: half the room left over
+// on each axis, but no further left or up than the desktop's work area starts.
+QPoint centredTopLeft(const QRect& screen, const QRect& desktop, const QSize& outerSize);
+
+// A date-time as whole days since 30 December 1899 plus the fraction of the day, to the
+// millisecond.
+double toDays(const QDateTime& dateTime);
 
 // The window model on Qt Widgets: one main window that paints the form and feeds it typed
 // characters, one waker that runs the form's scheduler at its deadlines, and the services of

@@ -1,5 +1,4 @@
-#include "ui/qt/deadline_waker.h"
-#include "ui/qt/monotonic_clock.h"
+#include "ui/qt/timerfd_waker.h"
 
 #include <QSocketNotifier>
 
@@ -71,10 +70,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<DeadlineWaker> makeDeadlineWaker(DeadlineWaker::Callback onDeadline) {
+std::unique_ptr<DeadlineWaker> makeTimerfdWaker(DeadlineWaker::Callback onDeadline) {
     const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd < 0)
-        return makePreciseTimerWaker(std::move(onDeadline));
+        return nullptr;
     return std::make_unique<TimerfdWaker>(fd, std::move(onDeadline));
 }
 

@@ -1,9 +1,15 @@
 #include "ui/qt/deadline_waker.h"
-#include "ui/qt/monotonic_clock.h"
 
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+
+#ifdef KESTROVA_HAVE_TIMERFD
+#include "ui/qt/timerfd_waker.h"
+
+#include <ctime>
+#endif
 
 namespace qtui {
 
@@ -38,14 +44,31 @@ private:
 
 } // namespace
 
+ui::Instant monotonicMicroseconds() {
+#ifdef KESTROVA_HAVE_TIMERFD
+    // The clock the timerfd counts on, read directly.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    constexpr ui::Instant microsecondsPerSecond = 1'000'000;
+    constexpr ui::Instant nanosecondsPerMicrosecond = 1'000;
+    return ui::Instant{now.tv_sec} * microsecondsPerSecond +
+           now.tv_nsec / nanosecondsPerMicrosecond;
+#else
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+#endif
+}
+
 std::unique_ptr<DeadlineWaker> makePreciseTimerWaker(DeadlineWaker::Callback onDeadline) {
     return std::make_unique<PreciseTimerWaker>(std::move(onDeadline));
 }
 
-#ifndef KESTROVA_HAVE_TIMERFD
 std::unique_ptr<DeadlineWaker> makeDeadlineWaker(DeadlineWaker::Callback onDeadline) {
+#ifdef KESTROVA_HAVE_TIMERFD
+    if (auto waker = makeTimerfdWaker(onDeadline))
+        return waker;
+#endif
     return makePreciseTimerWaker(std::move(onDeadline));
 }
-#endif
 
 } // namespace qtui
