@@ -1,5 +1,6 @@
 #include "drill/drill_state.h"
 #include "tests/support/drill_window.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 using testing_support::DrillWindow;
 
-constexpr char16_t esc = 27;
+using testing_support::esc;
 constexpr double clockInterval = 1000;
 
 // The clock's timer starts with the first question and ticks every second from there; the time

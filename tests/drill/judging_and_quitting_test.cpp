@@ -1,5 +1,6 @@
 #include "drill/drill_state.h"
 #include "tests/support/drill_window.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 using testing_support::DrillWindow;
 
-constexpr char16_t esc = 27;
+using testing_support::esc;
 const std::u16string tick = u"ü";
 const std::u16string cross = u"û";
 const std::u16string wrongMessage = u"　　答錯：扣５０分";

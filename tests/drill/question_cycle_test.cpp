@@ -1,7 +1,9 @@
 #include "drill/drill_state.h"
 #include "keyboard/key_table.h"
+#include "tests/support/bitmap_colors.h"
 #include "tests/support/drill_window.h"
 #include "tests/support/lit_keys.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +14,7 @@ namespace {
 
 using testing_support::DrillWindow;
 
-constexpr char16_t esc = 27;
-
-bool anyYellow(const ui::Bitmap& picture) {
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) == ui::colors::yellow)
-                return true;
-    return false;
-}
+using testing_support::esc;
 
 using QuestionCycle = DrillWindow;
 
@@ -49,7 +43,8 @@ TEST_F(QuestionCycle, ARoundAsksEveryRadicalOnceAndLightsOnlyTheAskedKey) {
     EXPECT_EQ(asked, table);
     EXPECT_EQ(LetterPool, LetterTable) << "refilled as the 24th question opens";
     EXPECT_EQ(RadicalPool, RadicalTable);
-    EXPECT_FALSE(anyYellow(form.imgBackup.bitmap())) << "the clean copy is never drawn on";
+    EXPECT_FALSE(testing_support::hasColor(form.imgBackup.bitmap(), ui::colors::yellow))
+        << "the clean copy is never drawn on";
 }
 
 TEST_F(QuestionCycle, MilestoneMessagesFollowTheScoreAtEachQuestion) {

@@ -1,5 +1,6 @@
 #include "tests/support/drill_window.h"
 #include "tests/support/lit_keys.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,8 @@
 
 namespace {
 
+using testing_support::decimal;
 using testing_support::DrillWindow;
-
-std::u16string decimal(long long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
 
 // A player who knows only what the window shows: the power, the lit key of the keyboard picture
 // and the message line. It answers each question on the countdown's third tick, when the power

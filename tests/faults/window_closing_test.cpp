@@ -1,6 +1,7 @@
 // The main window closed while the drill waits: in the confirmation box, in a second box opened
 // from the first, and in the pause that shows the final score.
 #include "tests/faults/drill_on_qt.h"
+#include "tests/support/window_text.h"
 #include "ui/qt/form_widget.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr char16_t esc = 27;
+using testing_support::esc;
 const std::u16string finalScoreAtStart = u"你最後得分：0\r耗時：0分0秒";
 
 // What reached the main window: its paints with what the final-score label showed at each, and

@@ -3,6 +3,7 @@
 #include "keyboard/key_caps.h"
 #include "keyboard/key_table.h"
 #include "keyboard/surface_fill.h"
+#include "tests/support/bitmap_colors.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 namespace {
 
 using keyboard::KeyRow;
+using testing_support::hasColor;
 using ui::Bitmap;
 using ui::Point;
 namespace colors = ui::colors;
@@ -35,14 +37,6 @@ Bitmap litPicture(const KeyRow& row) {
     Bitmap bitmap = cleanPicture();
     light(bitmap, row);
     return bitmap;
-}
-
-bool hasColor(const Bitmap& bitmap, ui::Color color) {
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            if (bitmap.pixel(x, y) == color)
-                return true;
-    return false;
 }
 
 std::string describe(Point p) {

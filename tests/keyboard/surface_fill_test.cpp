@@ -1,5 +1,6 @@
 #include "keyboard/surface_fill.h"
 
+#include "tests/support/bitmap_colors.h"
 #include "ui/geometry.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 namespace {
 
 using keyboard::surfaceFill;
+using testing_support::countPixels;
 using ui::Bitmap;
 using ui::Color;
 namespace colors = ui::colors;
@@ -47,14 +49,6 @@ void referenceFill(Bitmap& bitmap, int x, int y, Color surface, Color fill) {
             }
         }
     }
-}
-
-int countPixels(const Bitmap& bitmap, Color color) {
-    int count = 0;
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            count += bitmap.pixel(x, y) == color;
-    return count;
 }
 
 TEST(SurfaceFill, FillsTheAreaAroundTheStartAndNothingElse) {

@@ -24,25 +24,20 @@ VirtualRuntime::VirtualRuntime() = default;
 
 void VirtualRuntime::advance(double milliseconds) {
     const ui::Instant target =
-        now_ +
+        clock_.now +
         static_cast<ui::Instant>(std::llround(milliseconds * ui::microsecondsPerMillisecond));
-    while (form_ && nextDeadline_ && *nextDeadline_ <= target) {
-        now_ = std::max(now_, *nextDeadline_);
-        form_->scheduler().runDue();
-    }
-    now_ = std::max(now_, target);
+    if (form_)
+        clock_.advanceTo(form_->scheduler(), target);
+    else
+        clock_.now = std::max(clock_.now, target);
 }
 
 bool VirtualRuntime::runNextTimer() {
-    if (!form_ || !nextDeadline_)
-        return false;
-    now_ = std::max(now_, *nextDeadline_);
-    form_->scheduler().runDue();
-    return true;
+    return form_ && clock_.runNext(form_->scheduler());
 }
 
 double VirtualRuntime::elapsedMilliseconds() const {
-    return static_cast<double>(now_) / ui::microsecondsPerMillisecond;
+    return static_cast<double>(clock_.now) / ui::microsecondsPerMillisecond;
 }
 
 double VirtualRuntime::localDateTime() {
@@ -80,7 +75,7 @@ bool VirtualRuntime::confirm(std::u16string_view title, std::u16string_view text
 
 void VirtualRuntime::pause(int milliseconds) {
     pauses_.push_back(milliseconds);
-    now_ += ui::Instant{milliseconds} * ui::microsecondsPerMillisecond;
+    clock_.now += ui::Instant{milliseconds} * ui::microsecondsPerMillisecond;
 }
 
 } // namespace testing_support

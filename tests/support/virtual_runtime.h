@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/manual_clock.h"
 #include "ui/runtime.h"
 
 #include <deque>
@@ -43,7 +44,7 @@ public:
     void advance(double milliseconds);
     // Moves the clock to the next deadline and fires what is due there; false when none is armed.
     bool runNextTimer();
-    ui::Instant now() const { return now_; }
+    ui::Instant now() const { return clock_.now; }
     double elapsedMilliseconds() const;
 
     void answerNextBox(BoxAnswer answer) { answers_.push_back(std::move(answer)); }
@@ -61,8 +62,8 @@ public:
     static constexpr double startDateTime = 46371.5;
 
     // ui::Runtime
-    ui::Instant monotonicNow() override { return now_; }
-    void wakeAt(std::optional<ui::Instant> deadline) override { nextDeadline_ = deadline; }
+    ui::Instant monotonicNow() override { return clock_.monotonicNow(); }
+    void wakeAt(std::optional<ui::Instant> deadline) override { clock_.wakeAt(deadline); }
     double localDateTime() override;
     void invalidate(const ui::Rect& area) override { dirtyAreas_.push_back(area); }
     void repaintNow(const ui::Rect&) override { ++repaintsNow_; }
@@ -77,8 +78,7 @@ public:
 
 private:
     ui::Form* form_ = nullptr;
-    ui::Instant now_ = 0;
-    std::optional<ui::Instant> nextDeadline_;
+    ManualClock clock_;
     std::deque<BoxAnswer> answers_;
     std::vector<BoxShown> boxes_;
     std::vector<int> pauses_;

@@ -1,3 +1,4 @@
+#include "tests/support/manual_clock.h"
 #include "ui/scheduler.h"
 #include "ui/timer.h"
 
@@ -8,15 +9,7 @@
 
 namespace {
 
-// A clock moved by hand; the scheduler fires what is due when the test says so.
-class ManualClock : public ui::Clock {
-public:
-    ui::Instant monotonicNow() override { return now; }
-    void wakeAt(std::optional<ui::Instant> deadline) override { wake = deadline; }
-
-    ui::Instant now = 0;
-    std::optional<ui::Instant> wake;
-};
+using testing_support::ManualClock;
 
 constexpr ui::Instant ms(int milliseconds) {
     return milliseconds * ui::microsecondsPerMillisecond;
@@ -25,13 +18,7 @@ constexpr ui::Instant ms(int milliseconds) {
 class TimerRules : public ::testing::Test {
 protected:
     // Moves the clock to each deadline up to the target and fires what is due there.
-    void advanceTo(ui::Instant target) {
-        while (clock.wake && *clock.wake <= target) {
-            clock.now = *clock.wake;
-            scheduler.runDue();
-        }
-        clock.now = target;
-    }
+    void advanceTo(ui::Instant target) { clock.advanceTo(scheduler, target); }
 
     // Binds a handler that records the timer's name each time it fires.
     void record(ui::Timer& timer, std::string name) {
