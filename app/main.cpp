@@ -1,4 +1,6 @@
-// The program's entry: the drill's one window on the Qt runtime, until the window closes.
+// The program's entry: the command line first, then the drill's one window on the Qt runtime,
+// until the window closes.
+#include "app/command_line.h"
 #include "app/form1.h"
 #include "ui/qt/qt_runtime.h"
 
@@ -41,6 +43,9 @@ void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const command_line::Request request = command_line::read(argc, argv);
+    if (request.exitStatus)
+        return *request.exitStatus;
     if (!hasDisplay()) {
         std::fputs("kestrova: no display to open the window on (neither DISPLAY nor "
                    "WAYLAND_DISPLAY is set)\n",

@@ -1,0 +1,81 @@
+#include "app/command_line.h"
+
+#include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace command_line {
+
+namespace {
+
+constexpr const char* programName = "kestrova";
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+Request answered(int status) {
+    return Request{status};
+}
+
+// One line saying what is wrong, then the usage, on standard error.
+Request refused(const QCommandLineParser& parser, const QString& error) {
+    print(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(programName), error));
+    print(stderr, parser.helpText());
+    return answered(EXIT_FAILURE);
+}
+
+} // namespace
+
+Request read(int argc, char* argv[]) {
+    // The parser takes the usage line's program name from an application object, which is
+    // handed the arguments with the program named plainly, so that the usage reads the same
+    // however the program was started. A core application opens no display.
+    std::vector<char*> arguments(argv, argv + argc);
+    QByteArray name(programName);
+    if (arguments.empty())
+        arguments.push_back(name.data());
+    else
+        arguments.front() = name.data();
+    int count = static_cast<int>(arguments.size());
+    QCoreApplication application(count, arguments.data());
+    QCoreApplication::setApplicationName(QLatin1String(programName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A drill for the 24 basic letters of the Cangjie input method: type the\n"
+                       "letter that carries the radical shown. Without options, opens the\n"
+                       "drill's window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return refused(parser, parser.errorText());
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        return answered(EXIT_SUCCESS);
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+        return answered(EXIT_SUCCESS);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refused(parser, QStringLiteral("unexpected argument '%1'")
+                                   .arg(parser.positionalArguments().constFirst()));
+    return {};
+}
+
+} // namespace command_line

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The program's command line, answered with no display at all: --help and --version print and
+# succeed, anything else it does not know is one line of error, the usage, and a failure status.
+#   command_line_test.sh PROGRAM VERSION CASE
+set -uo pipefail
+program=$1
+version=$2
+case=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+case "$case" in
+help) arguments=(--help) ;;
+short-help) arguments=(-h) ;;
+version) arguments=(--version) ;;
+unknown-option) arguments=(--frobnicate) error="Unknown option 'frobnicate'." ;;
+unknown-short-option) arguments=(-x) error="Unknown option 'x'." ;;
+stray-argument) arguments=(lesson.txt) error="unexpected argument 'lesson.txt'" ;;
+*)
+    echo "unknown case $case" >&2
+    exit 2
+    ;;
+esac
+
+timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$program" "${arguments[@]}" >"$work/stdout" 2>"$work/stderr"
+status=$?
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+usage_line="Usage: kestrova [options]"
+if [ "$status" -eq 124 ] || [ "$status" -ge 128 ]; then
+    fail "the program did not end by itself (status $status)"
+elif [ -z "${error:-}" ]; then
+    [ "$status" -eq 0 ] || fail "status $status, not 0"
+    [ -s "$work/stderr" ] && fail "the program wrote to standard error"
+    case "$case" in
+    version)
+        [ "$(cat "$work/stdout")" = "kestrova $version" ] || fail "the version line is not 'kestrova $version'"
+        ;;
+    *)
+        [ "$(head -n 1 "$work/stdout")" = "$usage_line" ] || fail "the help does not begin with '$usage_line'"
+        grep -q -- '-h, --help' "$work/stdout" || fail "the help does not list --help"
+        grep -q -- '-v, --version' "$work/stdout" || fail "the help does not list --version"
+        ;;
+    esac
+else
+    [ "$status" -ne 0 ] || fail "the program reported success"
+    [ -s "$work/stdout" ] && fail "the program wrote to standard output"
+    [ "$(sed -n 1p "$work/stderr")" = "kestrova: $error" ] || fail "the first line is not 'kestrova: $error'"
+    [ "$(sed -n 2p "$work/stderr")" = "$usage_line" ] || fail "the usage does not follow the error line"
+fi
+
+echo "exit status $status; standard output:"
+cat "$work/stdout"
+echo "standard error:"
+cat "$work/stderr"
+exit $((failures > 0))
