@@ -1,5 +1,5 @@
-# The two commands: `make run` opens the drill, `make test` runs every test. `make bench` runs
-# the benchmarks and prints their table.
+# The two commands: `make run` builds the program alone and opens the drill, `make test` builds
+# and runs every test. `make bench` builds the benchmarks, runs them and prints their table.
 BUILD_DIR := build
 SANITIZED_BUILD_DIR := build-sanitized
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -15,20 +15,24 @@ SANITIZER_SETTINGS := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-test: build
+test: dependencies
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+	cmake --build $(BUILD_DIR) -j$(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
-	cmake -S . -B $(SANITIZED_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON
+	cmake -S . -B $(SANITIZED_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(SANITIZED_BUILD_DIR) -j$(JOBS)
 	$(SANITIZER_SETTINGS) ctest --test-dir $(SANITIZED_BUILD_DIR) --output-on-failure -j$(JOBS)
 
 bench: dependencies
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BENCHMARKS=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks
 	@bench/run.sh $(BUILD_DIR)
 
+# The program and the demonstration `make run` plays where there is no display; nothing else,
+# even where tests or benchmarks are turned on in the build's cache.
 build: dependencies
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_DIR) -j$(JOBS)
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target kestrova kestrova-demo
 
 dependencies:
 	@tools/install-dependencies.sh
