@@ -1,0 +1,2 @@
+// Compiled only by the layer tests, which expect this include to fail.
+#include <QObject>
