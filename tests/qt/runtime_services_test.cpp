@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace image_probe;
@@ -96,18 +97,34 @@ TEST_F(QtRuntimeServices, TypedTextArrivesAsUtf16UnitsAndTabNever) {
     EXPECT_TRUE(runtime.window()->hasFocus()) << "Tab moved the focus";
 }
 
+// Each tick is measured against the deadline the scheduler set for it: the period counts from
+// the timer's re-arming, just before the previous tick's handler, not from the handler itself.
 TEST_F(QtRuntimeServices, TimerTicksNeverComeBeforeTheirInterval) {
-    constexpr int interval = 20;
-    ui::Timer timer(form.scheduler(), {.interval = interval, .enabled = false});
-    std::vector<ui::Instant> ticks;
-    timer.setOnTimer([&](ui::Timer&) { ticks.push_back(runtime.monotonicNow()); });
+    constexpr ui::Instant interval = 20 * ui::microsecondsPerMillisecond;
+    ui::Timer timer(form.scheduler(), {.interval = 20, .enabled = false});
+    struct Tick {
+        ui::Instant at;
+        std::optional<ui::Instant> nextDeadline;
+    };
+    std::vector<Tick> ticks;
+    timer.setOnTimer([&](ui::Timer& self) {
+        ticks.push_back({runtime.monotonicNow(), form.scheduler().deadlineOf(self)});
+    });
     show();
     const ui::Instant enabledAt = runtime.monotonicNow();
     timer.setEnabled(true);
+    const std::optional<ui::Instant> firstDeadline = form.scheduler().deadlineOf(timer);
+    ASSERT_TRUE(firstDeadline);
+    EXPECT_GE(*firstDeadline - enabledAt, interval);
     ASSERT_TRUE(processEventsUntil([&] { return ticks.size() >= 5; }));
-    EXPECT_GE(ticks.front() - enabledAt, interval * ui::microsecondsPerMillisecond);
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        EXPECT_GE(ticks[i] - ticks[i - 1], interval * ui::microsecondsPerMillisecond);
+
+    ui::Instant deadline = *firstDeadline;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_GE(ticks[i].at, deadline) << "tick " << i << " came before its deadline";
+        ASSERT_TRUE(ticks[i].nextDeadline) << "tick " << i << " left the timer unarmed";
+        EXPECT_GE(*ticks[i].nextDeadline - deadline, interval) << "period after tick " << i;
+        deadline = *ticks[i].nextDeadline;
+    }
 }
 
 TEST_F(QtRuntimeServices, PauseBlocksEverythingForItsTime) {

@@ -65,10 +65,10 @@ std::unique_ptr<DeadlineWaker> makePreciseTimerWaker(DeadlineWaker::Callback onD
 
 std::unique_ptr<DeadlineWaker> makeDeadlineWaker(DeadlineWaker::Callback onDeadline) {
 #ifdef KESTROVA_HAVE_TIMERFD
-    if (auto waker = makeTimerfdWaker(onDeadline))
-        return waker;
-#endif
+    return makeTimerfdWaker(std::move(onDeadline));
+#else
     return makePreciseTimerWaker(std::move(onDeadline));
+#endif
 }
 
 } // namespace qtui

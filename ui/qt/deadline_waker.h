@@ -22,8 +22,8 @@ public:
     virtual void wakeAt(std::optional<ui::Instant> deadline) = 0;
 };
 
-// On Linux a timerfd armed in microseconds; a millisecond Qt timer elsewhere, or if the
-// timerfd cannot be had.
+// On Linux a timerfd armed in microseconds; a millisecond Qt timer elsewhere, and wherever the
+// timerfd fails.
 std::unique_ptr<DeadlineWaker> makeDeadlineWaker(DeadlineWaker::Callback onDeadline);
 
 // The millisecond Qt timer alone.

@@ -3,36 +3,57 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <sys/timerfd.h>
-#include <unistd.h>
+#include <cstdio>
+#include <cstring>
 
 namespace qtui {
 
 namespace {
+
+constexpr ui::Instant microsecondsPerSecond = 1'000'000;
+constexpr ui::Instant nanosecondsPerMicrosecond = 1'000;
+// How far ahead of the deadline the timerfd goes off: about the usual wake-up latency.
+constexpr ui::Instant wakeLead = 300;
+
+// Waits out the last stretch to the deadline on the clock itself, so that the callback comes at
+// the deadline rather than a wake-up late. Measured on the countdown, alternating with and
+// without it in one quiet session (when the callback still came 50 us after the deadline): the
+// mean period over its interval went from 1.0031 to 1.0014-1.0021 at 60 ms a tick and from
+// 1.0015 to 1.0005-1.0008 at 200 ms, for at most wakeLead of processor a wake-up.
+void spinUntil(ui::Instant deadline) {
+    while (monotonicMicroseconds() < deadline) {
+    }
+}
+
+void sayFallingBack(const char* call) {
+    std::fprintf(stderr, "kestrova: %s failed (%s); timers fall back to Qt's millisecond timer\n",
+                 call, std::strerror(errno));
+}
 
 // A timerfd on CLOCK_MONOTONIC armed in microseconds, watched by the event loop. Qt's own timers
 // round to whole milliseconds, which makes every period late.
 //
 // Waking a sleeping thread takes a while (some 100 to 500 us on a virtual machine), and every
 // late wake-up lengthens a period. So the timerfd goes off a little ahead of the deadline and the
-// rest is waited out on the clock. The callback comes a little after the deadline, never before
-// it: a timer's next period is counted from its re-arming, just before its handler runs, and the
-// slack keeps the handlers themselves at least an interval apart.
+// rest is waited out on the clock: the callback comes at the deadline, never before it.
 class TimerfdWaker final : public DeadlineWaker {
 public:
-    TimerfdWaker(int fd, Callback onDeadline)
-        : fd_(fd), notifier_(fd, QSocketNotifier::Read), onDeadline_(std::move(onDeadline)) {
+    TimerfdWaker(int fd, Callback onDeadline, const TimerfdCalls& calls)
+        : fd_(fd), calls_(calls), notifier_(fd, QSocketNotifier::Read),
+          onDeadline_(std::move(onDeadline)) {
         QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { expire(); });
     }
 
-    ~TimerfdWaker() override {
-        notifier_.setEnabled(false);
-        close(fd_);
-    }
+    ~TimerfdWaker() override { closeTimerfd(); }
 
     void wakeAt(std::optional<ui::Instant> deadline) override {
         deadline_ = deadline;
+        if (fallback_) {
+            fallback_->wakeAt(deadline);
+            return;
+        }
         itimerspec setting{};
         if (deadline) {
             // An all-zero time would disarm the timer; a deadline already past fires at once.
@@ -40,41 +61,66 @@ public:
             setting.it_value.tv_sec = at / microsecondsPerSecond;
             setting.it_value.tv_nsec = (at % microsecondsPerSecond) * nanosecondsPerMicrosecond;
         }
-        timerfd_settime(fd_, TFD_TIMER_ABSTIME, &setting, nullptr);
+        if (calls_.setTime(fd_, TFD_TIMER_ABSTIME, &setting, nullptr) != 0)
+            fallBack("timerfd_settime");
     }
 
 private:
-    static constexpr ui::Instant microsecondsPerSecond = 1'000'000;
-    static constexpr ui::Instant nanosecondsPerMicrosecond = 1'000;
-    // How far ahead of the deadline the timerfd goes off: about the usual wake-up latency.
-    static constexpr ui::Instant wakeLead = 300;
-    // How long after the deadline the callback comes.
-    static constexpr ui::Instant wakeSlack = 50;
-
     void expire() {
         // Read the expiry first, so the descriptor is quiet while the callback runs (it may
         // run a nested event loop).
         std::uint64_t expirations = 0;
-        if (read(fd_, &expirations, sizeof expirations) != sizeof expirations || !deadline_)
+        ssize_t got;
+        do
+            got = calls_.read(fd_, &expirations, sizeof expirations);
+        while (got < 0 && errno == EINTR);
+        if (got != sizeof expirations) {
+            // Re-arming since the notice came cleared the expiry: nothing is due yet.
+            if (got < 0 && errno == EAGAIN)
+                return;
+            fallBack("reading the timerfd");
             return;
-        while (monotonicMicroseconds() < *deadline_ + wakeSlack) {
         }
+        if (!deadline_)
+            return;
+        spinUntil(*deadline_);
         onDeadline_();
     }
 
+    // The Qt timer takes over the deadline now armed and every later one.
+    void fallBack(const char* failedCall) {
+        sayFallingBack(failedCall);
+        closeTimerfd();
+        fallback_ = makePreciseTimerWaker(onDeadline_);
+        fallback_->wakeAt(deadline_);
+    }
+
+    void closeTimerfd() {
+        if (fd_ < 0)
+            return;
+        notifier_.setEnabled(false);
+        close(fd_);
+        fd_ = -1;
+    }
+
     int fd_;
+    TimerfdCalls calls_;
     std::optional<ui::Instant> deadline_;
     QSocketNotifier notifier_;
     Callback onDeadline_;
+    std::unique_ptr<DeadlineWaker> fallback_;
 };
 
 } // namespace
 
-std::unique_ptr<DeadlineWaker> makeTimerfdWaker(DeadlineWaker::Callback onDeadline) {
-    const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    return std::make_unique<TimerfdWaker>(fd, std::move(onDeadline));
+std::unique_ptr<DeadlineWaker> makeTimerfdWaker(DeadlineWaker::Callback onDeadline,
+                                                const TimerfdCalls& calls) {
+    const int fd = calls.create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd < 0) {
+        sayFallingBack("timerfd_create");
+        return makePreciseTimerWaker(std::move(onDeadline));
+    }
+    return std::make_unique<TimerfdWaker>(fd, std::move(onDeadline), calls);
 }
 
 } // namespace qtui
