@@ -32,7 +32,7 @@ bench: dependencies
 # even where tests or benchmarks are turned on in the build's cache.
 build: dependencies
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_DIR) -j$(JOBS) --target kestrova kestrova-demo
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target kestrova kestrova-has-display kestrova-demo
 
 dependencies:
 	@tools/install-dependencies.sh

@@ -1,6 +1,7 @@
 // The program's entry: the command line first, then the drill's one window on the Qt runtime,
 // until the window closes.
 #include "app/command_line.h"
+#include "app/display_rule.h"
 #include "app/form1.h"
 #include "ui/qt/qt_runtime.h"
 
@@ -11,20 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-// Qt aborts when it cannot open its display; say plainly why instead.
-bool hasDisplay() {
-#ifdef __linux__
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
 
 // Qt ends the process with an abort on a fatal error, such as a display it cannot connect to.
 // The program reports none of its own errors, so it says the platform's reason in one line and
@@ -46,9 +33,10 @@ int main(int argc, char* argv[]) {
     const command_line::Request request = command_line::read(argc, argv);
     if (request.exitStatus)
         return *request.exitStatus;
-    if (!hasDisplay()) {
-        std::fputs("kestrova: no display to open the window on (neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set)\n",
+    // Qt aborts when it cannot open its display; say plainly why instead.
+    if (!display_rule::hasDisplayHere()) {
+        std::fputs("kestrova: no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
+                   "QT_QPA_PLATFORM name none)\n",
                    stderr);
         return EXIT_FAILURE;
     }

@@ -5,9 +5,10 @@ set -euo pipefail
 build_dir="$1"
 program="$build_dir/app/kestrova"
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+# The program's own rule decides (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM).
+if "$build_dir/app/kestrova-has-display"; then
     exec "$program"
 fi
 
-echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set): running Kestrova on a virtual display (Xvfb) with a short demonstration."
+echo "No display here (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM name none): running Kestrova on a virtual display (Xvfb) with a short demonstration."
 exec "$build_dir/tools/drill_screen/kestrova-demo" "$program" "$build_dir/screenshots"
