@@ -52,11 +52,14 @@ void quit(TForm1& form, char16_t& key) {
 }
 
 void judge(TForm1& form, char16_t key) {
+    // A character outside the letter table leaves the typed radical showing and is wrong even
+    // where that radical is the one asked (still showing from the previous answer).
     const auto position = LetterTable.find(asciiLower(key));
-    if (position != std::u16string::npos)
+    const bool isLetter = position != std::u16string::npos;
+    if (isLetter)
         form.txtKey.setCaption(std::u16string(1, RadicalTable[position]));
 
-    if (form.Q.caption() != form.txtKey.caption()) {
+    if (!isLetter || form.Q.caption() != form.txtKey.caption()) {
         deductScore(form.txtScore, wrongAnswerPenalty);
         form.txtScore.repaint();
         form.txtResponse.setCaption(drill_texts::cross);

@@ -44,6 +44,9 @@ struct TypedAnswer {
     ui::Color responseColor;
     std::u16string message;
     int beeps;
+    // txtKey just before the key is typed, where not as the drill left it: the radical of the
+    // previous answer still shows until the countdown's second tick.
+    std::u16string radicalShowing = u"";
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -63,6 +66,8 @@ TEST_P(Judging, ScoresTheTypedCharacterAgainstTheQuestion) {
         runCountdownTicks(answer.ticks);
     }
     setScore(answer.scoreBefore);
+    if (!answer.radicalShowing.empty())
+        form.txtKey.setCaption(answer.radicalShowing);
     const std::u16string power = form.txtConst.caption();
 
     type(answer.key);
@@ -100,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedAnswer{"Digit", u'7', false, 1, 1000, 950, u"", cross, red, wrongMessage, 1},
         TypedAnswer{"Enter", 13, false, 1, 1000, 950, u"", cross, red, wrongMessage, 1},
         TypedAnswer{"Backspace", 8, false, 1, 1000, 950, u"", cross, red, wrongMessage, 1},
+        TypedAnswer{"LetterXWhileTheAskedRadicalShows", u'x', false, 0, 1000, 950, u"日", cross,
+                    red, wrongMessage, 1, u"日"},
+        TypedAnswer{"EnterWhileTheAskedRadicalShows", 13, false, 0, 1000, 950, u"日", cross, red,
+                    wrongMessage, 1, u"日"},
+        TypedAnswer{"RightWhileTheAskedRadicalShows", u'a', false, 0, 0, 99, u"日", tick, blue,
+                    u"　　答對：加分99", 0, u"日"},
         TypedAnswer{"BeforeTheFirstQuestion", u'a', true, 0, 0, 0, u"日", cross, red, wrongMessage,
                     1}),
     [](const auto& info) { return std::string(info.param.name); });
