@@ -34,6 +34,14 @@ int lineLeft(const ui::Rect& box, ui::TextAlignment alignment, int lineWidth) {
     return box.left;
 }
 
+// Sets the painter's font and pen for the text of an element.
+MatchedFont writeWith(QPainter& painter, const ui::Font& font) {
+    MatchedFont matched = matchFont(font);
+    painter.setFont(matched.font);
+    painter.setPen(toQColor(font.color));
+    return matched;
+}
+
 // A dot and the gap after it, in pen widths.
 const QList<qreal> dotPattern{1, 1};
 
@@ -66,10 +74,8 @@ void QtElementPainter::paint(const ui::Label& label) {
     if (!label.transparent())
         painter_.fillRect(toQRect(box), windowColor_);
 
-    const MatchedFont font = matchFont(label.font());
+    const MatchedFont font = writeWith(painter_, label.font());
     const QFontMetrics metrics(font.font);
-    painter_.setFont(font.font);
-    painter_.setPen(toQColor(label.font().color));
 
     const auto lines = ui::splitLines(label.caption());
     const long long lineHeight = metrics.height();
@@ -136,10 +142,8 @@ void QtElementPainter::paint(const ui::InputBox& box) {
     painter_.setPen(toQColor(ui::colors::gray));
     painter_.drawRect(field.adjusted(0, 0, -1, -1));
 
-    const MatchedFont font = matchFont(box.font());
+    const MatchedFont font = writeWith(painter_, box.font());
     const QFontMetrics metrics(font.font);
-    painter_.setFont(font.font);
-    painter_.setPen(toQColor(box.font().color));
     const int baseline = field.top() + (field.height() - metrics.height()) / 2 + metrics.ascent();
     painter_.drawText(QPoint(field.left() + textInset, baseline), displayedText(font, box.text()));
     painter_.restore();
