@@ -16,6 +16,11 @@ namespace command_line {
 namespace {
 
 constexpr const char* programName = "kestrova";
+constexpr const char* licenceNotice =
+    "Copyright (C) 2026 The Kestrova developers\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -68,8 +73,10 @@ Request read(int argc, char* argv[]) {
         return answered(EXIT_SUCCESS);
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
+        print(stdout,
+              QStringLiteral("%1 %2\n%3")
+                  .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                       QLatin1String(licenceNotice)));
         return answered(EXIT_SUCCESS);
     }
     if (!parser.positionalArguments().isEmpty())

@@ -39,7 +39,8 @@ elif [ -z "${error:-}" ]; then
     [ -s "$work/stderr" ] && fail "the program wrote to standard error"
     case "$case" in
     version)
-        [ "$(cat "$work/stdout")" = "kestrova $version" ] || fail "the version line is not 'kestrova $version'"
+        [ "$(head -n 1 "$work/stdout")" = "kestrova $version" ] || fail "the first line is not 'kestrova $version'"
+        grep -q 'GPL-3.0-or-later' "$work/stdout" || fail "the version does not name the licence"
         ;;
     *)
         [ "$(head -n 1 "$work/stdout")" = "$usage_line" ] || fail "the help does not begin with '$usage_line'"
