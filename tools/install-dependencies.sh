@@ -10,6 +10,7 @@ packages=(
     fonts-arphic-ukai fonts-liberation2 fonts-dejavu-core libfontconfig-dev
     xvfb xauth x11-utils libx11-dev libxtst-dev
     desktop-file-utils
+    dpkg-dev lintian appstream help2man librsvg2-bin
 )
 
 missing=()
