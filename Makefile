@@ -34,6 +34,13 @@ build: dependencies
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target kestrova kestrova-has-display kestrova-demo
 
+# The Debian package of the Release build: $(BUILD_DIR)/kestrova_<version>_<arch>.deb.
+.PHONY: package
+package: dependencies
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target kestrova_package_contents
+	cd $(BUILD_DIR) && cpack -G DEB
+
 dependencies:
 	@tools/install-dependencies.sh
 
