@@ -114,8 +114,9 @@ TForm1::TForm1(Runtime& runtime)
     txtProgrammer.setLeft(creditLineStartLeft);
 
     const Bitmap keyboard = keyboard::drawKeyboardPicture();
-    imgKeyboard.setBitmap(keyboard);
-    imgBackup.setBitmap(keyboard);
+    const auto keyboardShapes = keyboard::keyboardDrawing();
+    imgKeyboard.setBitmap(keyboard, keyboardShapes);
+    imgBackup.setBitmap(keyboard, keyboardShapes);
     Image1.setBitmap(runtime.loadPicture(decorationPicture));
 
     bindHandlers();

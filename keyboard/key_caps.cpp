@@ -20,18 +20,19 @@ Legend small(int dx, int dy, std::u16string_view text) {
     return {dx, dy, &smallFont(), text};
 }
 
+KeyCap tableKey(char16_t code, std::vector<Legend> legends) {
+    const KeyRow* row = findKeyRow(code);
+    return {.face = row->face, .legends = std::move(legends), .faceSeed = row->seeds.front()};
+}
+
 // Letters: the capital only, 1 px right of the face's left edge and 2 px below its top.
 KeyCap letterKey(char16_t code, std::u16string_view capital) {
-    return {findKeyRow(code)->face, {large(1, 2, capital)}};
+    return tableKey(code, {large(1, 2, capital)});
 }
 
 // Digits and punctuation: the shifted character above the unshifted one.
 KeyCap pairKey(char16_t code, std::u16string_view shifted, std::u16string_view unshifted) {
-    return {findKeyRow(code)->face, {large(1, 1, shifted), large(1, 10, unshifted)}};
-}
-
-KeyCap tableKey(char16_t code, std::vector<Legend> legends) {
-    return {findKeyRow(code)->face, std::move(legends)};
+    return tableKey(code, {large(1, 1, shifted), large(1, 10, unshifted)});
 }
 
 KeyCap key(ui::Rect rect, std::vector<Legend> legends) {

@@ -3,6 +3,7 @@
 #include "keyboard/pixel_font.h"
 #include "ui/geometry.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct KeyCap {
     std::vector<Legend> legends;
     // Height of the dark band under the face.
     int bandHeight = 4;
+    // For a key of the key table, its first seed point, which lies in the face: the face is lit
+    // when that pixel is. The other keys are never lit.
+    std::optional<ui::Point> faceSeed = std::nullopt;
 };
 
 // The 104 keys of a full PC keyboard: the keys of the key table with their faces from there,

@@ -39,22 +39,31 @@ int PixelFont::textHeight(std::u16string_view text) const {
     return static_cast<int>(height);
 }
 
-void PixelFont::drawText(ui::Bitmap& bitmap, int x, int y, std::u16string_view text,
-                         ui::Color ink) const {
+std::vector<PixelFont::PlacedGlyph> PixelFont::layOut(std::u16string_view text, int x,
+                                                      int y) const {
+    std::vector<PlacedGlyph> placed;
     for (char16_t code : text) {
         const auto found = glyphs_.find(code);
         if (found == glyphs_.end())
             continue;
-        const Glyph& glyph = found->second;
-        for (std::size_t row = 0; row < glyph.rows.size(); ++row) {
-            for (std::size_t column = 0; column < glyph.rows[row].size(); ++column) {
-                const int px = x + static_cast<int>(column);
-                const int py = y + static_cast<int>(row);
-                if (glyph.rows[row][column] == '#' && bitmap.contains(px, py))
+        placed.push_back({&found->second, x, y});
+        x += glyphWidth(found->second) + 1;
+    }
+    return placed;
+}
+
+void PixelFont::drawText(ui::Bitmap& bitmap, int x, int y, std::u16string_view text,
+                         ui::Color ink) const {
+    for (const PlacedGlyph& placed : layOut(text, x, y)) {
+        const std::vector<std::string_view>& rows = placed.glyph->rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                const int px = placed.x + static_cast<int>(column);
+                const int py = placed.y + static_cast<int>(row);
+                if (rows[row][column] == '#' && bitmap.contains(px, py))
                     bitmap.setPixel(px, py, ink);
             }
         }
-        x += glyphWidth(glyph) + 1;
     }
 }
 

@@ -17,6 +17,13 @@ public:
         std::vector<std::string_view> rows;
     };
 
+    // A glyph of a line of text with the top-left corner of its cell.
+    struct PlacedGlyph {
+        const Glyph* glyph;
+        int x;
+        int y;
+    };
+
     explicit PixelFont(std::vector<Glyph> glyphs);
 
     bool hasGlyph(char16_t code) const { return glyphs_.contains(code); }
@@ -24,8 +31,10 @@ public:
     int textWidth(std::u16string_view text) const;
     // Rows from the top of the cells to the lowest row of any glyph of text.
     int textHeight(std::u16string_view text) const;
-    // Draws text with the top-left corner of its first glyph cell at (x, y). Characters without
-    // a glyph take no room; pixels outside the bitmap are skipped.
+    // The glyphs of text laid out in one line from the top-left corner (x, y) of the first cell.
+    // Characters without a glyph take no room.
+    std::vector<PlacedGlyph> layOut(std::u16string_view text, int x, int y) const;
+    // Draws text laid out from (x, y); pixels outside the bitmap are skipped.
     void drawText(ui::Bitmap& bitmap, int x, int y, std::u16string_view text, ui::Color ink) const;
 
 private:

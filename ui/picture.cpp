@@ -12,9 +12,10 @@ std::uint64_t Picture::nextRevision() {
     return ++last;
 }
 
-void Picture::setBitmap(Bitmap bitmap) {
+void Picture::setBitmap(Bitmap bitmap, std::shared_ptr<const PictureDrawing> drawing) {
     const Rect before = bounds();
     bitmap_ = std::move(bitmap);
+    drawing_ = std::move(drawing);
     revision_ = nextRevision();
     markDirty(before.united(bounds()));
 }
@@ -22,6 +23,7 @@ void Picture::setBitmap(Bitmap bitmap) {
 void Picture::copyBitmapFrom(const Picture& source) {
     const Rect before = bounds();
     bitmap_ = source.bitmap_; // reuses this bitmap's storage
+    drawing_ = source.drawing_;
     revision_ = nextRevision();
     markDirty(before.united(bounds()));
 }

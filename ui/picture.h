@@ -2,8 +2,10 @@
 
 #include "ui/bitmap.h"
 #include "ui/element.h"
+#include "ui/picture_drawing.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace ui {
@@ -20,14 +22,21 @@ struct PictureDefinition {
 };
 
 // A bitmap shown on the window. Every change of its pixels marks it dirty.
+//
+// A bitmap may come with a drawing of it as shapes, which a runtime draws in its place where the
+// window is shown at another pixel density. Editing the pixels keeps the drawing (it reads the
+// colours it mirrors from them); a new bitmap brings its own drawing or none.
 class Picture : public Element {
 public:
     Picture(Form& owner, const PictureDefinition& definition);
 
     const Bitmap& bitmap() const { return bitmap_; }
-    void setBitmap(Bitmap bitmap);
-    // Copies the pixels of another picture's bitmap over this one's; the source is untouched.
+    void setBitmap(Bitmap bitmap, std::shared_ptr<const PictureDrawing> drawing = nullptr);
+    // Copies the pixels of another picture's bitmap, and its drawing, over this one's; the source
+    // is untouched.
     void copyBitmapFrom(const Picture& source);
+    // The drawing of the bitmap, or nullptr when it has none.
+    const PictureDrawing* drawing() const { return drawing_.get(); }
     // Lets a function change the pixels in place, then marks the picture dirty.
     template <typename Change> void editBitmap(Change&& change) {
         std::forward<Change>(change)(bitmap_);
@@ -50,6 +59,7 @@ private:
 
     PictureFit fit_;
     Bitmap bitmap_;
+    std::shared_ptr<const PictureDrawing> drawing_;
     std::uint64_t revision_ = nextRevision();
 };
 

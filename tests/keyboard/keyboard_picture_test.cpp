@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -274,6 +277,22 @@ TEST(KeyboardPicture, EmptyingAtASeedWhitensThatAreaOnly) {
                 expected.setPixel(p.x, p.y, colors::white);
             EXPECT_EQ(emptied, expected) << row.name << " at " << describe(seed);
         }
+    }
+}
+
+// The shapes light a key where the bitmap does: each key of the table has its face parts as
+// areas that take the colour of its first seed point, and no other area follows the bitmap.
+TEST(KeyboardPicture, ItsShapesLightEachTableKeyOverItsFaceFromItsFirstSeed) {
+    std::map<std::pair<int, int>, std::vector<ui::Rect>> litAreas;
+    for (const ui::PictureDrawing::Shape& shape : keyboard::keyboardDrawing()->shapes) {
+        const auto* area = std::get_if<ui::PictureDrawing::Area>(&shape);
+        if (area && area->colorAt)
+            litAreas[{area->colorAt->x, area->colorAt->y}].push_back(area->rect);
+    }
+    EXPECT_EQ(litAreas.size(), keyboard::keyTable().size());
+    for (const KeyRow& row : keyboard::keyTable()) {
+        const Point seed = row.seeds.front();
+        EXPECT_EQ(litAreas[std::pair(seed.x, seed.y)], row.face) << row.name;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,25 @@ TEST_F(WindowModel, AStretchedPictureKeepsItsProportionsFromTheTopLeft) {
     ui::Picture natural(form, {.placement = {36, 239, 10, 10}});
     natural.setBitmap(ui::Bitmap(585, 170));
     EXPECT_EQ(natural.bounds(), (ui::Rect{36, 239, 585, 170})) << "sized to its picture";
+}
+
+// The drawing describes the bitmap it came with: filling pixels keeps it, and so does the copy
+// the question cycle restores from; a bitmap set without one has none.
+TEST_F(WindowModel, APicturesDrawingGoesWithItsBitmap) {
+    const auto drawing = std::make_shared<ui::PictureDrawing>();
+    ui::Picture shown(form, {.placement = {36, 239, 585, 170}});
+    ui::Picture clean(form, {.placement = {36, 239, 585, 170}, .visible = false});
+    clean.setBitmap(ui::Bitmap(585, 170), drawing);
+    EXPECT_EQ(shown.drawing(), nullptr);
+
+    shown.copyBitmapFrom(clean);
+    EXPECT_EQ(shown.drawing(), drawing.get());
+    shown.editBitmap([](ui::Bitmap& bitmap) { bitmap.setPixel(1, 1, ui::colors::yellow); });
+    EXPECT_EQ(shown.drawing(), drawing.get()) << "lost by a change of pixels";
+    EXPECT_EQ(clean.drawing(), drawing.get());
+
+    shown.setBitmap(ui::Bitmap(585, 170));
+    EXPECT_EQ(shown.drawing(), nullptr) << "kept for another bitmap";
 }
 
 // Records the order in which elements are painted.
