@@ -6,6 +6,7 @@
 #include "ui/picture.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/picture_cache.h"
+#include "ui/qt/picture_drawing_painting.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/shape.h"
 #include "ui/text_lines.h"
@@ -126,6 +127,11 @@ void QtElementPainter::paint(const ui::Picture& picture) {
     if (picture.bitmap().isNull() || drawn.isEmpty())
         return;
     const qreal scale = painter_.device()->devicePixelRatioF();
+    // A picture with a drawing stays sharp at every density: drawn from its shapes.
+    if (picture.drawing() && scale != 1.0) {
+        paintPictureDrawing(painter_, picture);
+        return;
+    }
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, !isWhole(scale));
     painter_.drawImage(QPoint(drawn.left, drawn.top), pictures_.imageFor(picture, scale));

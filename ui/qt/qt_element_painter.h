@@ -16,7 +16,8 @@ class PictureCache;
 // - a shape's outline with its pen, inside its bounds, without filling it;
 // - a picture's bitmap into the part of the element it covers: pixel for pixel at its natural
 //   size, or stretched with its proportions kept. Where the window is scaled by a whole factor,
-//   pixels are repeated rather than blended, so the keyboard stays crisp;
+//   pixels are repeated rather than blended. A picture with a drawing (the keyboard) is drawn
+//   from its shapes instead wherever the density is not 1, so it stays sharp at every density;
 // - an edit box: a white field in a grey frame with its text, clipped to its bounds.
 class QtElementPainter final : public ui::ElementPainter {
 public:
