@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace image_probe;
 
@@ -108,21 +110,8 @@ protected:
     QImage render() const { return qtui::renderForm(form, scale()); }
 
     // The device pixels that a picture rectangle touches, and those wholly inside it.
-    QRect touched(const ui::Rect& r) const {
-        const ui::Rect at = onWindow(r);
-        const int left = static_cast<int>(std::floor(at.left * scale()));
-        const int top = static_cast<int>(std::floor(at.top * scale()));
-        return QRect(QPoint(left, top),
-                     QPoint(static_cast<int>(std::ceil(at.right() * scale())) - 1,
-                            static_cast<int>(std::ceil(at.bottom() * scale())) - 1));
-    }
-    QRect inside(const ui::Rect& r) const {
-        const ui::Rect at = onWindow(r);
-        return QRect(QPoint(static_cast<int>(std::ceil(at.left * scale())),
-                            static_cast<int>(std::ceil(at.top * scale()))),
-                     QPoint(static_cast<int>(std::floor(at.right() * scale())) - 1,
-                            static_cast<int>(std::floor(at.bottom() * scale())) - 1));
-    }
+    QRect touched(const ui::Rect& r) const { return onDevice(r, false); }
+    QRect inside(const ui::Rect& r) const { return onDevice(r, true); }
     // The device pixel holding a picture pixel's centre.
     QPoint centreOf(ui::Point p) const {
         const ui::Rect at = onWindow({p.x, p.y, 1, 1});
@@ -134,7 +123,8 @@ protected:
             {0, 0, form.imgKeyboard.bitmap().width(), form.imgKeyboard.bitmap().height()});
     }
 
-    // The picture's bitmap scaled to the device the way it would be without its shapes.
+    // The picture's bitmap with its pixels repeated to this density: the blocky picture that the
+    // shapes replace.
     QImage scaledBitmap() const {
         const QImage picture = qtui::toQImage(form.imgKeyboard.bitmap());
         QImage scaled =
@@ -147,6 +137,18 @@ protected:
     }
 
 private:
+    QRect onDevice(const ui::Rect& r, bool whollyInside) const {
+        const ui::Rect at = onWindow(r);
+        // A starting edge rounds up and an ending one down for the pixels wholly inside.
+        const auto edge = [&](int position, bool starting) {
+            const double device = position * scale();
+            return static_cast<int>(starting == whollyInside ? std::ceil(device)
+                                                             : std::floor(device));
+        };
+        return QRect(QPoint(edge(at.left, true), edge(at.top, true)),
+                     QPoint(edge(at.right(), false) - 1, edge(at.bottom(), false) - 1));
+    }
+
     ui::Rect onWindow(const ui::Rect& r) const {
         const ui::Rect keyboard = form.imgKeyboard.bounds();
         return {keyboard.left + r.left, keyboard.top + r.top, r.width, r.height};
@@ -176,33 +178,40 @@ TEST_P(KeyboardAtDensity, LitKeyIsLitOverItsWholeFaceAndNowhereElse) {
         const auto within = [](QPoint p, const std::vector<QRect>& parts) {
             return std::ranges::any_of(parts, [p](const QRect& part) { return part.contains(p); });
         };
-        int changedOutside = 0, leftUnlit = 0, legendLost = 0, blurredEdge = 0, whiteInFace = 0;
-        const QRect all = keyboardArea();
-        for (int y = all.top(); y <= all.bottom(); ++y) {
-            for (int x = all.left(); x <= all.right(); ++x) {
-                const QPoint p(x, y);
-                const QColor before = unlit.pixelColor(p);
-                const QColor after = lit.pixelColor(p);
-                if (!within(p, touchedParts)) {
-                    changedOutside += after != before;
-                } else if (within(p, insideParts)) {
-                    whiteInFace += before == white;
-                    // White turns yellow, black stays black, and the smooth edge of a stroke
-                    // shows over yellow: no white or blue is left anywhere in the face.
-                    leftUnlit += before == white ? after != yellow : after.blue() != 0;
-                    legendLost += before == black && after != black;
-                } else {
-                    // Where the face's edge falls inside a device pixel: face or bevel, whole.
-                    blurredEdge += after != yellow && after != before;
+        int leftUnlit = 0, legendLost = 0, blurredEdge = 0, whiteInFace = 0;
+        for (const QRect& part : touchedParts) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    const QPoint p(x, y);
+                    const QColor before = unlit.pixelColor(p);
+                    const QColor after = lit.pixelColor(p);
+                    if (within(p, insideParts)) {
+                        whiteInFace += before == white;
+                        // White turns yellow, black stays black, and the smooth edge of a stroke
+                        // shows over yellow: no white or blue is left anywhere in the face.
+                        leftUnlit += before == white ? after != yellow : after.blue() != 0;
+                        legendLost += before == black && after != black;
+                    } else {
+                        // Where the face's edge falls inside a device pixel: face or bevel, whole.
+                        blurredEdge += after != yellow && after != before;
+                    }
                 }
             }
         }
+        // Everywhere else the two pictures are the same.
+        const auto outsideFace = [&](QImage image) {
+            for (const QRect& part : touchedParts)
+                for (int y = part.top(); y <= part.bottom(); ++y)
+                    for (int x = part.left(); x <= part.right(); ++x)
+                        image.setPixelColor(x, y, white);
+            return image;
+        };
         const QRect face = inside(key->face.front());
         EXPECT_GT(whiteInFace, face.width() * face.height() / 2) << "the clean face is not white";
         EXPECT_EQ(leftUnlit, 0) << "pixels of the face not lit";
         EXPECT_EQ(legendLost, 0) << "legend pixels not black";
         EXPECT_EQ(blurredEdge, 0) << "face edge pixels neither lit nor as before";
-        EXPECT_EQ(changedOutside, 0) << "pixels outside the face changed";
+        EXPECT_TRUE(outsideFace(lit) == outsideFace(unlit)) << "pixels outside the face changed";
     }
 }
 
