@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     libcanberra-dev sound-theme-freedesktop
+    libsqlite3-dev
     fonts-arphic-ukai fonts-liberation2 fonts-dejavu-core libfontconfig-dev
     xvfb xauth x11-utils libx11-dev libxtst-dev
     desktop-file-utils

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "history/progress_summary.h"
+
+#include <filesystem>
+#include <string>
+
+namespace history {
+
+// Reads what the progress window shows from the history file, in one read transaction. The file
+// is opened read-only: it is never written nor created, and no history of an older version is
+// migrated (it is read as it is). A missing file gives an empty summary; so does a file that
+// cannot be read, and then whyNot, when given, tells why in a few words.
+//
+// Letters: every answer counts but ESC, which quits rather than answers; the median response is
+// over the answers typed (not those whose power ran out), the mean of the two middle ones when
+// their count is even, rounded down. Confusions: answers typed as another letter of the drill
+// (either case), most frequent first, then in letter order.
+ProgressSummary readProgress(const std::filesystem::path& file, std::string* whyNot = nullptr);
+
+} // namespace history

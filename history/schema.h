@@ -1,0 +1,40 @@
+#pragma once
+
+#include "history/database.h"
+
+namespace history {
+
+// The history's layout, versioned by SQLite's user_version. A history of any earlier version is
+// brought up to the current one by the migrations in order, all in one transaction; a history
+// written by a newer program is left untouched and refused.
+//
+// drill: one row per drill, written at its first answer and kept current at every answer.
+//   started_at_ms, ended_at_ms  wall clock, milliseconds since the Unix epoch (UTC); the end is
+//                               the last answer until the drill ends
+//   final_score, highest_level  the score after the last answer, the highest level shown
+//   graduated                   1 once the drill has graduated
+//   drilled_ms                  the drill's own clock: from its first countdown tick on
+// question: one row per judged answer.
+//   asked                       the asked letter, 'a'..'y'
+//   typed                       the UTF-16 code unit typed (27 for ESC), NULL when the power ran
+//                               out
+//   right, power_left           the judgement and the power the question had left
+//   response_ms                 from the question's opening to the key (or to the timeout)
+// letter_tally, response_tally, confusion_tally: what the progress window shows, kept by
+//   triggers in the transaction of each answer, so that reading it costs the same on a year of
+//   drilling as on a day. ESC quits and is not counted as an answer.
+inline constexpr int currentSchemaVersion = 2;
+
+class NewerSchemaError : public DatabaseError {
+public:
+    explicit NewerSchemaError(int version);
+};
+
+// Brings the history to the current version. Throws DatabaseError, and NewerSchemaError for a
+// history written by a newer program.
+void migrate(Database& database);
+
+// The version a history says it has.
+int schemaVersion(Database& database);
+
+} // namespace history

@@ -1,0 +1,81 @@
+#include "tests/history/history_fixture.h"
+
+#include "history/database.h"
+#include "history/schema.h"
+
+#include <string>
+
+namespace testing_support {
+
+namespace {
+
+constexpr const char* firstVersionLayout = R"sql(
+CREATE TABLE drill (
+    id INTEGER PRIMARY KEY,
+    started_at_ms INTEGER NOT NULL,
+    ended_at_ms INTEGER NOT NULL,
+    final_score INTEGER NOT NULL,
+    highest_level INTEGER NOT NULL,
+    graduated INTEGER NOT NULL,
+    drilled_ms INTEGER NOT NULL
+);
+CREATE TABLE question (
+    id INTEGER PRIMARY KEY,
+    drill_id INTEGER NOT NULL REFERENCES drill(id),
+    asked TEXT NOT NULL,
+    typed INTEGER,
+    right INTEGER NOT NULL,
+    power_left INTEGER NOT NULL,
+    response_ms INTEGER NOT NULL
+);
+PRAGMA user_version = 1;
+)sql";
+
+void insertDrills(history::Database& database, const std::vector<FixtureDrill>& drills) {
+    database.execute("BEGIN");
+    history::Statement drill(database, "INSERT INTO drill (started_at_ms, ended_at_ms, "
+                                       "final_score, highest_level, graduated, drilled_ms) "
+                                       "VALUES (?, ?, ?, ?, ?, ?)");
+    history::Statement question(database, "INSERT INTO question (drill_id, asked, typed, right, "
+                                          "power_left, response_ms) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const FixtureDrill& each : drills) {
+        drill.bind(1, each.startedAtMs);
+        drill.bind(2, each.startedAtMs + each.drilledMs);
+        drill.bind(3, each.finalScore);
+        drill.bind(4, std::int64_t{each.highestLevel});
+        drill.bind(5, std::int64_t{each.graduated});
+        drill.bind(6, each.drilledMs);
+        drill.run();
+        const std::int64_t drillId = database.queryNumber("SELECT last_insert_rowid()");
+        for (const FixtureQuestion& asked : each.questions) {
+            question.bind(1, drillId);
+            question.bind(2, std::string_view(&asked.asked, 1));
+            question.bind(3,
+                          asked.typed ? std::optional<std::int64_t>(*asked.typed) : std::nullopt);
+            question.bind(4, std::int64_t{asked.right});
+            question.bind(5, std::int64_t{asked.powerLeft});
+            question.bind(6, std::int64_t{asked.responseMs});
+            question.run();
+        }
+    }
+    database.execute("COMMIT");
+}
+
+} // namespace
+
+void writeHistory(const std::filesystem::path& file, const std::vector<FixtureDrill>& drills) {
+    history::Database database(file, history::OpenMode::readWriteCreate);
+    database.execute("PRAGMA journal_mode = WAL");
+    history::migrate(database);
+    insertDrills(database, drills);
+}
+
+void writeFirstVersionHistory(const std::filesystem::path& file,
+                              const std::vector<FixtureDrill>& drills) {
+    history::Database database(file, history::OpenMode::readWriteCreate);
+    database.execute("PRAGMA journal_mode = WAL");
+    database.execute(firstVersionLayout);
+    insertDrills(database, drills);
+}
+
+} // namespace testing_support

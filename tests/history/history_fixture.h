@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace testing_support {
+
+// Histories written straight into the file, as a given version of the program wrote them, so
+// that reading is tested apart from recording.
+struct FixtureQuestion {
+    char asked = 'a';
+    std::optional<char16_t> typed; // nothing when the power ran out
+    bool right = false;
+    int powerLeft = 1;
+    int responseMs = 0;
+};
+
+struct FixtureDrill {
+    std::int64_t startedAtMs = 0;
+    std::int64_t finalScore = 0;
+    int highestLevel = 0;
+    bool graduated = false;
+    std::int64_t drilledMs = 0;
+    std::vector<FixtureQuestion> questions;
+};
+
+inline constexpr char16_t escape = 27;
+
+// The current layout, made by the program's own migrations.
+void writeHistory(const std::filesystem::path& file, const std::vector<FixtureDrill>& drills);
+// The layout of version 1 as it was released, written out here so that a change to the
+// program's first migration cannot hide from the test.
+void writeFirstVersionHistory(const std::filesystem::path& file,
+                              const std::vector<FixtureDrill>& drills);
+
+} // namespace testing_support

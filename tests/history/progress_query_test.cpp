@@ -1,0 +1,189 @@
+// Reading the progress summary from histories of known counts.
+#include "history/progress_query.h"
+#include "tests/history/history_fixture.h"
+#include "tests/history/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+using testing_support::escape;
+using testing_support::FixtureDrill;
+using testing_support::FixtureQuestion;
+using testing_support::TemporaryFolder;
+
+FixtureQuestion typed(char asked, char16_t key, bool right, int responseMs) {
+    return {
+        .asked = asked, .typed = key, .right = right, .powerLeft = 50, .responseMs = responseMs};
+}
+
+FixtureQuestion timedOut(char asked) {
+    return {
+        .asked = asked, .typed = std::nullopt, .right = false, .powerLeft = 1, .responseMs = 19600};
+}
+
+// Two drills, the later one written first.
+std::vector<FixtureDrill> twoDrills() {
+    FixtureDrill later{.startedAtMs = 1'700'000'100'000,
+                       .finalScore = 300,
+                       .highestLevel = 0,
+                       .graduated = false,
+                       .drilledMs = 60'000,
+                       .questions = {
+                           typed('a', u'a', true, 500),
+                           typed('a', u'A', true, 700),
+                           typed('a', u'w', false, 900),
+                           timedOut('a'),
+                           typed('a', escape, false, 300), // ESC: not an answer
+                           typed('b', u'b', true, 400),
+                           typed('b', u'b', true, 600),
+                           typed('c', u'x', false, 800), // x is not a letter of the drill
+                           typed('c', u'1', false, 1000),
+                       }};
+    FixtureDrill earlier{.startedAtMs = 1'700'000'000'000,
+                         .finalScore = 76'000,
+                         .highestLevel = 75,
+                         .graduated = true,
+                         .drilledMs = 120'000,
+                         .questions = {
+                             typed('c', u'W', false, 1200),
+                             typed('c', u'w', false, 1500),
+                             timedOut('d'),
+                             typed('e', escape, false, 100),
+                             typed('w', u'a', false, 300),
+                             typed('y', u'z', false, 700), // z neither
+                             typed('y', u'y', true, 650),
+                         }};
+    return {later, earlier};
+}
+
+struct ExpectedLetter {
+    char letter;
+    std::int64_t asked;
+    std::int64_t right;
+    std::int64_t medianMs;
+};
+
+// What twoDrills() must read as; every letter not listed was never asked.
+const std::vector<ExpectedLetter> askedLetters{
+    {'a', 4, 2, 700},  // typed 500, 700, 900; the timeout has no response, ESC no answer
+    {'b', 2, 2, 500},  // an even count: the mean of 400 and 600
+    {'c', 4, 0, 1100}, // 800, 1000, 1200, 1500
+    {'d', 1, 0, -1},   // only a timeout
+    {'w', 1, 0, 300},  {'y', 2, 1, 675},
+};
+
+void expectSummaryOfTwoDrills(const history::ProgressSummary& summary) {
+    ASSERT_EQ(summary.drills.size(), 2u);
+    EXPECT_EQ(summary.drills[0].startedAtMs, 1'700'000'000'000) << "oldest first";
+    EXPECT_EQ(summary.drills[0].finalScore, 76'000);
+    EXPECT_TRUE(summary.drills[0].graduated);
+    EXPECT_EQ(summary.drills[1].startedAtMs, 1'700'000'100'000);
+    EXPECT_EQ(summary.drills[1].finalScore, 300);
+    EXPECT_FALSE(summary.drills[1].graduated);
+
+    const std::string tableOrder = "abcdefghijklmnopqrstuvwy";
+    ASSERT_EQ(summary.letters.size(), tableOrder.size());
+    for (std::size_t i = 0; i < tableOrder.size(); ++i) {
+        const history::LetterStats& stats = summary.letters[i];
+        ASSERT_EQ(stats.letter, tableOrder[i]);
+        ExpectedLetter expected{stats.letter, 0, 0, -1};
+        for (const ExpectedLetter& listed : askedLetters)
+            if (listed.letter == stats.letter)
+                expected = listed;
+        EXPECT_EQ(stats.asked, expected.asked) << stats.letter;
+        EXPECT_EQ(stats.right, expected.right) << stats.letter;
+        EXPECT_EQ(stats.medianResponseMs, expected.medianMs) << stats.letter;
+    }
+
+    ASSERT_EQ(summary.confusions.size(), 3u);
+    EXPECT_EQ(summary.confusions[0].asked, 'c'); // typed W and w
+    EXPECT_EQ(summary.confusions[0].typed, 'w');
+    EXPECT_EQ(summary.confusions[0].count, 2);
+    EXPECT_EQ(summary.confusions[1].asked, 'a'); // ties in letter order
+    EXPECT_EQ(summary.confusions[1].typed, 'w');
+    EXPECT_EQ(summary.confusions[1].count, 1);
+    EXPECT_EQ(summary.confusions[2].asked, 'w');
+    EXPECT_EQ(summary.confusions[2].typed, 'a');
+    EXPECT_EQ(summary.confusions[2].count, 1);
+
+    EXPECT_EQ(summary.totals.drills, 2);
+    EXPECT_EQ(summary.totals.answers, 14);
+    EXPECT_EQ(summary.totals.drilledMs, 180'000);
+    EXPECT_EQ(summary.totals.bestScore, 76'000);
+    EXPECT_EQ(summary.totals.graduations, 1);
+    EXPECT_FALSE(summary.empty());
+}
+
+void expectEmpty(const history::ProgressSummary& summary) {
+    EXPECT_TRUE(summary.empty());
+    EXPECT_TRUE(summary.drills.empty());
+    EXPECT_TRUE(summary.confusions.empty());
+    ASSERT_EQ(summary.letters.size(), 24u);
+    for (const history::LetterStats& stats : summary.letters) {
+        EXPECT_EQ(stats.asked, 0);
+        EXPECT_EQ(stats.medianResponseMs, -1);
+    }
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+using HistoryWriter = void (*)(const std::filesystem::path&, const std::vector<FixtureDrill>&);
+
+class ProgressOfEveryVersion : public ::testing::TestWithParam<HistoryWriter> {};
+
+TEST_P(ProgressOfEveryVersion, CountsEachLetterTheMediansTheConfusionsAndTheTotals) {
+    TemporaryFolder folder;
+    GetParam()(folder / "history.sqlite", twoDrills());
+    std::string whyNot;
+    expectSummaryOfTwoDrills(history::readProgress(folder / "history.sqlite", &whyNot));
+    EXPECT_EQ(whyNot, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, ProgressOfEveryVersion,
+                         ::testing::Values(&testing_support::writeHistory,
+                                           &testing_support::writeFirstVersionHistory),
+                         [](const auto& info) {
+                             return info.index == 0 ? "Current" : "WrittenByTheFirstVersion";
+                         });
+
+TEST(ProgressReading, NeverWritesNorCreatesAnything) {
+    TemporaryFolder folder;
+    const auto file = folder / "history.sqlite";
+    std::string whyNot;
+    expectEmpty(history::readProgress(file, &whyNot));
+    EXPECT_TRUE(namesIn(folder.path()).empty()) << "a missing history is not created";
+
+    testing_support::writeHistory(file, twoDrills());
+    const std::set<std::string> namesBefore = namesIn(folder.path());
+    const std::string bytesBefore = contentsOf(file);
+    expectSummaryOfTwoDrills(history::readProgress(file));
+    EXPECT_EQ(namesIn(folder.path()), namesBefore);
+    EXPECT_EQ(contentsOf(file), bytesBefore);
+}
+
+TEST(ProgressReading, AFileThatIsNoHistoryReadsAsEmptyAndSaysWhy) {
+    TemporaryFolder folder;
+    const auto file = folder / "history.sqlite";
+    std::ofstream(file) << "not a database, just some text that is long enough to be a header";
+    std::string whyNot;
+    expectEmpty(history::readProgress(file, &whyNot));
+    EXPECT_NE(whyNot, "");
+}
+
+} // namespace
