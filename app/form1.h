@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/drill_recorder.h"
 #include "ui/form.h"
 #include "ui/input_box.h"
 #include "ui/label.h"
@@ -68,6 +69,10 @@ public:
     void timResponseTimer(ui::Component* Sender);
     void timQtnTimer(ui::Component* Sender);
 
+    // Who keeps the drill's history: told by the drill handlers, by default no one.
+    DrillRecorder& recorder() const { return *recorder_; }
+    void setRecorder(DrillRecorder& recorder) { recorder_ = &recorder; }
+
     // The keyboard highlight (keyboard/).
     void ShowKeyboardPosition(char16_t Key);
     void FillLetter(int X, int Y);
@@ -98,4 +103,6 @@ public:
 
 private:
     void bindHandlers();
+
+    DrillRecorder* recorder_ = &nullDrillRecorder();
 };

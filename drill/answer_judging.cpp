@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include "drill/drill_clock.h"
+#include "drill/drill_recording.h"
 #include "drill/drill_state.h"
 #include "drill/drill_texts.h"
 
@@ -35,6 +36,7 @@ void quit(TForm1& form, char16_t& key) {
     const ElapsedTime elapsed = elapsedBetween(StartTime, EndTime);
 
     if (captionNumber(form.txtScore) > graduationScore) {
+        recordDrillEnd(form, true);
         form.txtSay.setCaption(drill_texts::graduationFirstLine + carriageReturn +
                                drill_texts::graduationSecondLine + carriageReturn +
                                drill_texts::finalScore + form.txtScore.caption() + carriageReturn +
@@ -42,7 +44,9 @@ void quit(TForm1& form, char16_t& key) {
         return;
     }
 
+    recordAnswer(form, escapeKey, false);
     if (form.runtime().confirm(drill_texts::quitTitle, u"")) {
+        recordDrillEnd(form, false);
         showFinalScore(form, elapsed);
         return;
     }
@@ -59,7 +63,8 @@ void judge(TForm1& form, char16_t key) {
     if (isLetter)
         form.txtKey.setCaption(std::u16string(1, RadicalTable[position]));
 
-    if (!isLetter || form.Q.caption() != form.txtKey.caption()) {
+    const bool right = isLetter && form.Q.caption() == form.txtKey.caption();
+    if (!right) {
         deductScore(form.txtScore, wrongAnswerPenalty);
         form.txtScore.repaint();
         form.txtResponse.setCaption(drill_texts::cross);
@@ -78,6 +83,7 @@ void judge(TForm1& form, char16_t key) {
     }
     form.timSpeed.setEnabled(true);
     form.Edit1.setText(u"");
+    recordAnswer(form, key, right);
 }
 
 } // namespace

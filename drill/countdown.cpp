@@ -2,6 +2,7 @@
 // pace of the level.
 #include "app/form1.h"
 
+#include "drill/drill_recording.h"
 #include "drill/drill_state.h"
 #include "drill/drill_texts.h"
 
@@ -54,6 +55,7 @@ void TForm1::timClickTimer(ui::Component*) {
         deductScore(txtScore, timeoutPenalty);
         txtScore.repaint();
         timSpeed.setEnabled(true);
+        recordAnswer(*this, std::nullopt, false);
     }
 
     if (power == u"98") {

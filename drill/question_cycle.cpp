@@ -49,6 +49,7 @@ void TForm1::timSpeedTimer(ui::Component*) {
     if (timPass.tag() == 0) {
         timPass.setEnabled(true);
         timPass.setTag(1);
+        recorder().drillStarted(runtime().localDateTime(), runtime().monotonicNow());
     }
     timSpeed.setEnabled(false);
     txtProgrammer.setCaption(drill_texts::escInstruction);
@@ -86,6 +87,7 @@ void TForm1::timSpeedTimer(ui::Component*) {
     txtConst.setCaption(u"99");
     timClick.setEnabled(true);
     Edit1.setFocus();
+    recorder().questionOpened(c, runtime().monotonicNow());
 
     txtSay.setCaption(milestoneText(captionNumber(txtScore)));
     if (captionNumber(txtScore) > scoreShownFrom)

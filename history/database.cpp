@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 
 namespace history {
 
@@ -42,10 +43,18 @@ std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
 DatabaseError::DatabaseError(int code, const std::string& message)
     : std::runtime_error(message), code_(code & 0xff) {}
 
+DatabaseError errorOf(sqlite3* handle, int result) {
+    std::string message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result);
+    // The system's reason says more than SQLite's "unable to open database file".
+    if (const int systemError = handle ? sqlite3_system_errno(handle) : 0)
+        message += std::string(" (") + std::strerror(systemError) + ")";
+    return DatabaseError(result, message);
+}
+
 void check(sqlite3* handle, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
-    throw DatabaseError(result, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
+    throw errorOf(handle, result);
 }
 
 Database::Database(const std::filesystem::path& file, OpenMode mode) {
@@ -53,8 +62,7 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) {
         sqlite3_open_v2(uriOf(file, mode).c_str(), &handle_,
                         openFlags(mode) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
-        const DatabaseError error(result,
-                                  handle_ ? sqlite3_errmsg(handle_) : sqlite3_errstr(result));
+        const DatabaseError error = errorOf(handle_, result);
         sqlite3_close(handle_);
         handle_ = nullptr;
         throw error;
@@ -71,9 +79,8 @@ void Database::execute(std::string_view sql) {
     char* message = nullptr;
     const int result = sqlite3_exec(handle_, statements.c_str(), nullptr, nullptr, &message);
     if (result != SQLITE_OK) {
-        const std::string text = message ? message : sqlite3_errstr(result);
         sqlite3_free(message);
-        throw DatabaseError(result, text);
+        throw errorOf(handle_, result);
     }
 }
 

@@ -80,6 +80,8 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// The error of a failed call, with the system's reason when there is one.
+DatabaseError errorOf(sqlite3* handle, int result);
 // Throws DatabaseError for a result code that is not a success.
 void check(sqlite3* handle, int result);
 

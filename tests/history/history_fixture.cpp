@@ -79,3 +79,45 @@ void writeFirstVersionHistory(const std::filesystem::path& file,
 }
 
 } // namespace testing_support
+
+namespace testing_support {
+
+std::vector<RecordedQuestion> recordedQuestions(const std::filesystem::path& file) {
+    history::Database database(file, history::OpenMode::readOnly);
+    history::Statement rows(database, "SELECT drill_id, asked, typed, right, power_left, "
+                                      "response_ms FROM question ORDER BY id");
+    std::vector<RecordedQuestion> questions;
+    while (rows.step())
+        questions.push_back({
+            .drillId = rows.number(0),
+            .asked = rows.text(1).empty() ? char{0} : rows.text(1).front(),
+            .typed = rows.isNull(2)
+                         ? std::nullopt
+                         : std::optional<char16_t>(static_cast<char16_t>(rows.number(2))),
+            .right = rows.number(3) != 0,
+            .powerLeft = static_cast<int>(rows.number(4)),
+            .responseMs = static_cast<int>(rows.number(5)),
+        });
+    return questions;
+}
+
+std::vector<RecordedDrill> recordedDrills(const std::filesystem::path& file) {
+    history::Database database(file, history::OpenMode::readOnly);
+    history::Statement rows(database,
+                            "SELECT id, started_at_ms, ended_at_ms, final_score, "
+                            "highest_level, graduated, drilled_ms FROM drill ORDER BY id");
+    std::vector<RecordedDrill> drills;
+    while (rows.step())
+        drills.push_back({
+            .id = rows.number(0),
+            .startedAtMs = rows.number(1),
+            .endedAtMs = rows.number(2),
+            .finalScore = rows.number(3),
+            .highestLevel = static_cast<int>(rows.number(4)),
+            .graduated = rows.number(5) != 0,
+            .drilledMs = rows.number(6),
+        });
+    return drills;
+}
+
+} // namespace testing_support

@@ -36,3 +36,30 @@ void writeFirstVersionHistory(const std::filesystem::path& file,
                               const std::vector<FixtureDrill>& drills);
 
 } // namespace testing_support
+
+namespace testing_support {
+
+// What a history holds, read back row by row in the order written.
+struct RecordedQuestion {
+    std::int64_t drillId = 0;
+    char asked = 0;
+    std::optional<char16_t> typed;
+    bool right = false;
+    int powerLeft = 0;
+    int responseMs = 0;
+};
+
+struct RecordedDrill {
+    std::int64_t id = 0;
+    std::int64_t startedAtMs = 0;
+    std::int64_t endedAtMs = 0;
+    std::int64_t finalScore = 0;
+    int highestLevel = 0;
+    bool graduated = false;
+    std::int64_t drilledMs = 0;
+};
+
+std::vector<RecordedQuestion> recordedQuestions(const std::filesystem::path& file);
+std::vector<RecordedDrill> recordedDrills(const std::filesystem::path& file);
+
+} // namespace testing_support

@@ -1,0 +1,46 @@
+#include "drill/drill_recording.h"
+
+#include "app/form1.h"
+#include "drill/drill_recorder.h"
+#include "drill/drill_state.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double millisecondsPerDay = 86'400'000;
+
+std::int64_t drilledMsUntil(double dateTime) {
+    if (StartTime == 0.0)
+        return 0;
+    return std::llround((dateTime - StartTime) * millisecondsPerDay);
+}
+
+} // namespace
+
+DrillRecorder& nullDrillRecorder() {
+    static DrillRecorder nothing;
+    return nothing;
+}
+
+void recordAnswer(TForm1& form, std::optional<char16_t> typed, bool right) {
+    form.recorder().answerJudged({
+        .asked = form.c,
+        .typed = typed,
+        .right = right,
+        .powerLeft = captionNumber(form.txtConst),
+        .judgedAt = form.runtime().monotonicNow(),
+        .scoreAfter = captionNumber(form.txtScore),
+        .level = StartTime == 0.0 ? 0 : captionNumber(form.txtLevel),
+        .drilledMs = drilledMsUntil(form.runtime().localDateTime()),
+    });
+}
+
+void recordDrillEnd(TForm1& form, bool graduated) {
+    form.recorder().drillEnded({
+        .finalScore = captionNumber(form.txtScore),
+        .graduated = graduated,
+        .endedAt = form.runtime().monotonicNow(),
+        .drilledMs = drilledMsUntil(EndTime),
+    });
+}

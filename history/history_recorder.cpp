@@ -1,0 +1,182 @@
+#include "history/history_recorder.h"
+
+#include "history/schema.h"
+#include "history/wall_clock.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+namespace history {
+
+namespace {
+
+constexpr double microsecondsPerMillisecond = 1000;
+constexpr const char* damagedSuffix = ".damaged-";
+// The files SQLite keeps beside a history: its log and the log's index.
+constexpr std::array<const char*, 3> companionSuffixes{"", "-wal", "-shm"};
+
+std::int64_t millisecondsBetween(ui::Instant from, ui::Instant to) {
+    return std::llround(static_cast<double>(to - from) / microsecondsPerMillisecond);
+}
+
+bool isDamage(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    std::filesystem::path named = file;
+    named += suffix;
+    return named;
+}
+
+// history.sqlite.damaged-20261215-120000, with -2, -3... if that name is taken.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    const std::string base = std::string(damagedSuffix) + localTimestampNow();
+    std::filesystem::path aside = withSuffix(file, base);
+    std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt)
+        aside = withSuffix(file, base + "-" + std::to_string(attempt));
+    return aside;
+}
+
+} // namespace
+
+void HistoryRecorder::reportOnStandardError(const std::string& line) {
+    std::fputs(("kestrova: " + line + "\n").c_str(), stderr);
+}
+
+HistoryRecorder::HistoryRecorder(std::filesystem::path file, Report report)
+    : file_(std::move(file)), report_(std::move(report)) {}
+
+HistoryRecorder::~HistoryRecorder() = default;
+
+void HistoryRecorder::open() {
+    if (opened_)
+        return;
+    opened_ = true;
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    if (error) {
+        stop("cannot make the folder " + file_.parent_path().string() + " (" + error.message() +
+             ")");
+        return;
+    }
+    try {
+        openWriter();
+    } catch (const DatabaseError& failure) {
+        if (isDamage(failure.code()))
+            moveAsideAndStartAgain(failure.what());
+        else
+            stop(file_.string() + ": " + failure.what());
+    }
+}
+
+void HistoryRecorder::openWriter() {
+    writer_ = std::make_unique<HistoryWriter>(file_);
+}
+
+void HistoryRecorder::moveAsideAndStartAgain(const std::string& why) {
+    writer_.reset();
+    const std::filesystem::path aside = asideName(file_);
+    for (const char* suffix : companionSuffixes) {
+        std::error_code error;
+        const std::filesystem::path companion = withSuffix(file_, suffix);
+        if (!std::filesystem::exists(companion, error))
+            continue;
+        std::filesystem::rename(companion, withSuffix(aside, suffix), error);
+        if (error) {
+            stop(file_.string() + " is damaged (" + why + ") and cannot be moved aside (" +
+                 error.message() + ")");
+            return;
+        }
+    }
+    drillId_.reset();
+    try {
+        openWriter();
+    } catch (const DatabaseError& failure) {
+        stop(file_.string() + " is damaged (" + why + "), was moved aside as " +
+             aside.filename().string() + ", and no new history can start: " + failure.what());
+        return;
+    }
+    report_(file_.string() + " was damaged (" + why + "); it was moved aside as " +
+            aside.filename().string() + " and a new history starts");
+}
+
+void HistoryRecorder::stop(const std::string& why) {
+    writer_.reset();
+    report_((recordedAny_ ? "the drill is no longer recorded: " : "the drill is not recorded: ") +
+            why);
+}
+
+// Runs one write; a damaged file is moved aside and the write made once more in the new one.
+template <typename Write> void HistoryRecorder::write(Write&& write) {
+    if (!opened_)
+        open();
+    for (int attempt = 0; writer_ && attempt < 2; ++attempt) {
+        try {
+            write(*writer_);
+            recordedAny_ = true;
+            return;
+        } catch (const DatabaseError& failure) {
+            if (isDamage(failure.code()) && attempt == 0) {
+                moveAsideAndStartAgain(failure.what());
+            } else {
+                stop(file_.string() + ": " + failure.what());
+                return;
+            }
+        }
+    }
+}
+
+std::int64_t HistoryRecorder::wallClockAt(ui::Instant at) const {
+    return drill_.startedAtMs + millisecondsBetween(drillStartedAt_, at);
+}
+
+void HistoryRecorder::drillStarted(double localDateTime, ui::Instant at) {
+    drillId_.reset();
+    drill_ = DrillRow{};
+    drill_.startedAtMs = unixMsFromLocalDateTime(localDateTime);
+    drill_.endedAtMs = drill_.startedAtMs;
+    drillStartedAt_ = at;
+}
+
+void HistoryRecorder::questionOpened(char16_t, ui::Instant at) {
+    questionOpenedAt_ = at;
+}
+
+void HistoryRecorder::answerJudged(const JudgedAnswer& answer) {
+    if (answer.asked == 0) // typed before the first question: there is no question to answer
+        return;
+    drill_.endedAtMs = wallClockAt(answer.judgedAt);
+    drill_.finalScore = answer.scoreAfter;
+    drill_.highestLevel = std::max(drill_.highestLevel, answer.level);
+    drill_.drilledMs = answer.drilledMs;
+    const QuestionRow question{.asked = static_cast<char>(answer.asked),
+                               .typed = answer.typed,
+                               .right = answer.right,
+                               .powerLeft = answer.powerLeft,
+                               .responseMs =
+                                   millisecondsBetween(questionOpenedAt_, answer.judgedAt)};
+    write(
+        [&](HistoryWriter& writer) { drillId_ = writer.writeAnswer(drillId_, drill_, question); });
+}
+
+void HistoryRecorder::drillEnded(const DrillEnd& end) {
+    drill_.endedAtMs = wallClockAt(end.endedAt);
+    drill_.finalScore = end.finalScore;
+    drill_.graduated = drill_.graduated || end.graduated;
+    drill_.drilledMs = end.drilledMs;
+    if (!drillId_)
+        return;
+    write([&](HistoryWriter& writer) {
+        if (drillId_) // none after the file was moved aside: it is written at the next answer
+            writer.updateDrill(*drillId_, drill_);
+    });
+}
+
+} // namespace history

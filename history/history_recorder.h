@@ -1,0 +1,66 @@
+#pragma once
+
+#include "drill/drill_recorder.h"
+#include "history/history_writer.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace history {
+
+// The history's file in the user's data folder.
+inline constexpr const char* historyFileName = "history.sqlite";
+
+// Keeps the drill's history in a file: every answer is committed as it is judged, and the
+// drill's row is kept current with it, so a program that is killed keeps every answer judged
+// before.
+//
+// When the history cannot be kept (the folder or the file read-only, the disk full, another
+// program holding the file, a history of a newer version) the recorder says why in one line and
+// records nothing more; the drill never notices. A file that is not a history or is damaged is
+// moved aside under a dated name, never deleted, and a new history starts.
+class HistoryRecorder final : public DrillRecorder {
+public:
+    // Where the one line about the history goes; standard error unless told otherwise.
+    using Report = std::function<void(const std::string& line)>;
+    static void reportOnStandardError(const std::string& line);
+
+    explicit HistoryRecorder(std::filesystem::path file, Report report = reportOnStandardError);
+    ~HistoryRecorder() override;
+
+    // Opens the history, making its folder and file when missing, its layout in one
+    // transaction. Meant to be called once the window has shown its first frame; the first
+    // answer opens it if nothing has yet. Opens once: later calls do nothing.
+    void open();
+    bool recording() const { return writer_ != nullptr; }
+
+    // DrillRecorder
+    void drillStarted(double localDateTime, ui::Instant at) override;
+    void questionOpened(char16_t letter, ui::Instant at) override;
+    void answerJudged(const JudgedAnswer& answer) override;
+    void drillEnded(const DrillEnd& end) override;
+
+private:
+    void openWriter();
+    void moveAsideAndStartAgain(const std::string& why);
+    void stop(const std::string& why);
+    template <typename Write> void write(Write&& write);
+    std::int64_t wallClockAt(ui::Instant at) const;
+
+    std::filesystem::path file_;
+    Report report_;
+    bool opened_ = false;
+    bool recordedAny_ = false;
+    std::unique_ptr<HistoryWriter> writer_;
+
+    // The drill being recorded; it has an id once its first answer is written.
+    std::optional<std::int64_t> drillId_;
+    DrillRow drill_;
+    ui::Instant drillStartedAt_ = 0;
+    ui::Instant questionOpenedAt_ = 0;
+};
+
+} // namespace history

@@ -1,0 +1,108 @@
+#include "history/history_writer.h"
+
+#include "history/schema.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace history {
+
+namespace {
+
+// The log and a size the writer keeps it to after a copy back, in bytes.
+constexpr std::int64_t logSizeLimit = 4 * 1024 * 1024;
+
+Database& configured(Database& database) {
+    sqlite3_busy_timeout(database.handle(), HistoryWriter::busyTimeoutMs);
+    if (sqlite3_db_readonly(database.handle(), "main") == 1)
+        throw DatabaseError(SQLITE_READONLY, "the history file is read-only");
+    // Committing only appends to the log, with no wait for the disk: an answer is safe from
+    // the program being killed, and a crash of the whole machine loses at most the answers
+    // since the last copy back.
+    if (Statement journal(database, "PRAGMA journal_mode = WAL");
+        !journal.step() || journal.text(0) != "wal")
+        throw DatabaseError(SQLITE_CANTOPEN, "the history cannot keep a write-ahead log");
+    database.execute("PRAGMA synchronous = NORMAL");
+    database.execute("PRAGMA journal_size_limit = " + std::to_string(logSizeLimit));
+    migrate(database);
+    return database;
+}
+
+void bindDrill(Statement& statement, const DrillRow& drill) {
+    statement.bind(1, drill.startedAtMs);
+    statement.bind(2, drill.endedAtMs);
+    statement.bind(3, drill.finalScore);
+    statement.bind(4, drill.highestLevel);
+    statement.bind(5, std::int64_t{drill.graduated});
+    statement.bind(6, drill.drilledMs);
+}
+
+} // namespace
+
+HistoryWriter::HistoryWriter(const std::filesystem::path& file)
+    // The layout is made before the first statement that uses it is prepared.
+    : database_(file, OpenMode::readWriteCreate), begin_(configured(database_), "BEGIN IMMEDIATE"),
+      commit_(database_, "COMMIT"),
+      insertDrill_(database_,
+                   "INSERT INTO drill (started_at_ms, ended_at_ms, final_score, "
+                   "highest_level, graduated, drilled_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+      updateDrill_(database_, "UPDATE drill SET started_at_ms = ?1, ended_at_ms = ?2, "
+                              "final_score = ?3, highest_level = ?4, graduated = ?5, "
+                              "drilled_ms = ?6 WHERE id = ?7"),
+      insertQuestion_(database_, "INSERT INTO question (drill_id, asked, typed, right, "
+                                 "power_left, response_ms) VALUES (?, ?, ?, ?, ?, ?)"),
+      checkpointer_(std::make_unique<WalCheckpointer>(file)) {
+    // SQLite's own copy back would run inside a commit, on the drill's thread.
+    sqlite3_wal_hook(database_.handle(), &HistoryWriter::onCommit, this);
+}
+
+HistoryWriter::~HistoryWriter() {
+    sqlite3_wal_hook(database_.handle(), nullptr, nullptr);
+    // The checkpointer's connection closes first; the writer's, the last one, copies the log
+    // back and removes it.
+    checkpointer_.reset();
+}
+
+int HistoryWriter::onCommit(void* self, sqlite3*, const char*, int pages) {
+    if (pages >= checkpointPages)
+        static_cast<HistoryWriter*>(self)->checkpointer_->request();
+    return SQLITE_OK;
+}
+
+std::int64_t HistoryWriter::writeAnswer(std::optional<std::int64_t> drillId, const DrillRow& drill,
+                                        const QuestionRow& question) {
+    begin_.run();
+    try {
+        if (!drillId) {
+            bindDrill(insertDrill_, drill);
+            insertDrill_.run();
+            drillId = sqlite3_last_insert_rowid(database_.handle());
+        } else {
+            bindDrill(updateDrill_, drill);
+            updateDrill_.bind(7, *drillId);
+            updateDrill_.run();
+        }
+        insertQuestion_.bind(1, *drillId);
+        insertQuestion_.bind(2, std::string_view(&question.asked, 1));
+        insertQuestion_.bind(3, question.typed ? std::optional<std::int64_t>(*question.typed)
+                                               : std::nullopt);
+        insertQuestion_.bind(4, std::int64_t{question.right});
+        insertQuestion_.bind(5, question.powerLeft);
+        insertQuestion_.bind(6, question.responseMs);
+        insertQuestion_.run();
+        commit_.run();
+    } catch (...) {
+        database_.rollbackIfOpen();
+        throw;
+    }
+    return *drillId;
+}
+
+void HistoryWriter::updateDrill(std::int64_t drillId, const DrillRow& drill) {
+    bindDrill(updateDrill_, drill);
+    updateDrill_.bind(7, drillId);
+    updateDrill_.run();
+}
+
+} // namespace history

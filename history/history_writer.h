@@ -1,0 +1,66 @@
+#pragma once
+
+#include "history/database.h"
+#include "history/wal_checkpointer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace history {
+
+struct DrillRow {
+    std::int64_t startedAtMs = 0;
+    std::int64_t endedAtMs = 0;
+    std::int64_t finalScore = 0;
+    std::int64_t highestLevel = 0;
+    bool graduated = false;
+    std::int64_t drilledMs = 0;
+};
+
+struct QuestionRow {
+    char asked = 0;
+    std::optional<char16_t> typed;
+    bool right = false;
+    std::int64_t powerLeft = 0;
+    std::int64_t responseMs = 0;
+};
+
+// The history file open for writing, its layout current. Every write is one transaction,
+// committed before the call returns: the answer is in the log, and from there in the operating
+// system's hands, so it outlives the program being killed. The log is copied back into the file
+// on the checkpointer's thread. Throws DatabaseError.
+class HistoryWriter {
+public:
+    // How long a write waits for another program writing the same history.
+    static constexpr int busyTimeoutMs = 200;
+    // The log is copied back once it holds this many pages.
+    static constexpr int checkpointPages = 1000;
+
+    // Opens the file, creating it when missing, and brings its layout up to date in one
+    // transaction.
+    explicit HistoryWriter(const std::filesystem::path& file);
+    ~HistoryWriter();
+
+    // A question and its drill's row as they stand after it; the drill's row is written first
+    // when it has no id yet. Returns the drill's id.
+    std::int64_t writeAnswer(std::optional<std::int64_t> drillId, const DrillRow& drill,
+                             const QuestionRow& question);
+    void updateDrill(std::int64_t drillId, const DrillRow& drill);
+
+    Database& database() { return database_; }
+
+private:
+    static int onCommit(void* self, sqlite3* connection, const char* name, int pages);
+
+    Database database_;
+    Statement begin_;
+    Statement commit_;
+    Statement insertDrill_;
+    Statement updateDrill_;
+    Statement insertQuestion_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
+};
+
+} // namespace history

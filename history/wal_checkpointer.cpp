@@ -1,0 +1,50 @@
+#include "history/wal_checkpointer.h"
+
+#include "history/database.h"
+
+#include <sqlite3.h>
+
+namespace history {
+
+WalCheckpointer::WalCheckpointer(std::filesystem::path file)
+    : thread_([this, file = std::move(file)] { run(file); }) {}
+
+WalCheckpointer::~WalCheckpointer() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void WalCheckpointer::request() {
+    {
+        const std::lock_guard lock(mutex_);
+        requested_ = true;
+    }
+    wake_.notify_one();
+}
+
+void WalCheckpointer::run(std::filesystem::path file) {
+    try {
+        Database database(file, OpenMode::readWriteCreate);
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return requested_ || stopping_; });
+                if (stopping_)
+                    return;
+                requested_ = false;
+            }
+            // A failure (the disk full, the file locked) leaves the log as it is; the writer
+            // meets and reports any lasting one itself.
+            sqlite3_wal_checkpoint_v2(database.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                      nullptr, nullptr);
+        }
+    } catch (const DatabaseError&) {
+        // Without its own connection the log is copied back when the writer closes.
+    }
+}
+
+} // namespace history
