@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +28,9 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 Request answered(int status) {
-    return Request{status};
+    Request request;
+    request.exitStatus = status;
+    return request;
 }
 
 // One line saying what is wrong, then the usage, on standard error.
@@ -63,8 +66,13 @@ Request read(int argc, char* argv[]) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption exportHistory(
+        QStringLiteral("export"),
+        QStringLiteral("Write every recorded question to FILE as CSV, and exit."),
+        QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(exportHistory);
 
     if (!parser.parse(QCoreApplication::arguments()))
         return refused(parser, parser.errorText());
@@ -82,7 +90,10 @@ Request read(int argc, char* argv[]) {
     if (!parser.positionalArguments().isEmpty())
         return refused(parser, QStringLiteral("unexpected argument '%1'")
                                    .arg(parser.positionalArguments().constFirst()));
-    return {};
+    Request request;
+    if (parser.isSet(exportHistory))
+        request.exportFile = QFile::encodeName(parser.value(exportHistory)).toStdString();
+    return request;
 }
 
 } // namespace command_line

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 // The program's command line, read before anything needs a display. --help and --version are
@@ -11,6 +12,8 @@ namespace command_line {
 struct Request {
     // Set when the command line has been answered without the drill: the status to end with.
     std::optional<int> exitStatus;
+    // --export FILE: write the history's questions to FILE instead of opening the drill.
+    std::optional<std::filesystem::path> exportFile;
 };
 
 // Reads the arguments of main and prints the help, the version or the error itself. Needs no

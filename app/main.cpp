@@ -1,8 +1,13 @@
 // The program's entry: the command line first, then the drill's one window on the Qt runtime,
 // until the window closes.
+#include "app/after_first_frame.h"
 #include "app/command_line.h"
 #include "app/display_rule.h"
 #include "app/form1.h"
+#include "app/history_location.h"
+#include "history/csv_export.h"
+#include "history/history_recorder.h"
+#include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>
@@ -10,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -33,6 +39,13 @@ int main(int argc, char* argv[]) {
     const command_line::Request request = command_line::read(argc, argv);
     if (request.exitStatus)
         return *request.exitStatus;
+    if (request.exportFile) {
+        std::string whyNot;
+        if (history::exportQuestionsToFile(historyFile(), *request.exportFile, whyNot))
+            return EXIT_SUCCESS;
+        std::fputs(("kestrova: " + whyNot + "\n").c_str(), stderr);
+        return EXIT_FAILURE;
+    }
     // Qt aborts when it cannot open its display; say plainly why instead.
     if (!display_rule::hasDisplayHere()) {
         std::fputs("kestrova: no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
@@ -43,8 +56,13 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(endOnFatalMessage);
     QApplication application(argc, argv);
     qtui::QtRuntime runtime;
+    // The history is opened once the first frame is on the screen; the form, destroyed first,
+    // holds the recorder.
+    history::HistoryRecorder recorder(historyFile());
     TForm1 Form1(runtime);
+    Form1.setRecorder(recorder);
     Form1.create();
     runtime.show(Form1);
+    afterFirstFrame(*runtime.window(), [&recorder] { recorder.open(); });
     return QApplication::exec();
 }

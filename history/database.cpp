@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <system_error>
 
 namespace history {
 
@@ -55,6 +56,13 @@ void check(sqlite3* handle, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
     throw errorOf(handle, result);
+}
+
+OpenMode readingModeFor(const std::filesystem::path& file) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::error_code error;
+    return std::filesystem::exists(log, error) ? OpenMode::readOnly : OpenMode::unchanging;
 }
 
 Database::Database(const std::filesystem::path& file, OpenMode mode) {

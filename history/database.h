@@ -30,6 +30,12 @@ enum class OpenMode {
     readWriteCreate, // creates the file when it is missing
 };
 
+// How to open a history only to read it without writing or creating anything beside it. A
+// history that no program has open has no write-ahead log beside it: opened read-only as it is,
+// SQLite would make the log and its index to read it, so it is opened as unchanging. A log
+// beside it belongs to a program that has it open (or was killed): it is read through the log.
+OpenMode readingModeFor(const std::filesystem::path& file);
+
 class Database {
 public:
     Database(const std::filesystem::path& file, OpenMode mode);

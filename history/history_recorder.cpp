@@ -59,6 +59,10 @@ void HistoryRecorder::open() {
     if (opened_)
         return;
     opened_ = true;
+    if (file_.empty()) {
+        stop("there is no data folder to keep it in");
+        return;
+    }
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error) {

@@ -133,14 +133,7 @@ ProgressSummary readProgress(const std::filesystem::path& file, std::string* why
     if (!std::filesystem::exists(file, error))
         return emptySummary();
     try {
-        // A history that no program has open has no write-ahead log beside it. Opened as it is,
-        // SQLite would make the log and its index to read it; opened as unchanging, it reads the
-        // file alone. A log beside it belongs to a drill that runs (or was killed): read through
-        // it.
-        std::filesystem::path log = file;
-        log += "-wal";
-        Database database(file, std::filesystem::exists(log, error) ? OpenMode::readOnly
-                                                                    : OpenMode::unchanging);
+        Database database(file, readingModeFor(file));
         const int version = schemaVersion(database);
         if (version == 0)
             return emptySummary();

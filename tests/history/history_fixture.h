@@ -26,8 +26,6 @@ struct FixtureDrill {
     std::vector<FixtureQuestion> questions;
 };
 
-inline constexpr char16_t escape = 27;
-
 // The current layout, made by the program's own migrations.
 void writeHistory(const std::filesystem::path& file, const std::vector<FixtureDrill>& drills);
 // The layout of version 1 as it was released, written out here so that a change to the

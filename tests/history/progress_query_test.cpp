@@ -2,6 +2,7 @@
 #include "history/progress_query.h"
 #include "tests/history/history_fixture.h"
 #include "tests/history/temporary_folder.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-using testing_support::escape;
+using testing_support::esc;
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
 using testing_support::TemporaryFolder;
@@ -39,7 +40,7 @@ std::vector<FixtureDrill> twoDrills() {
                            typed('a', u'A', true, 700),
                            typed('a', u'w', false, 900),
                            timedOut('a'),
-                           typed('a', escape, false, 300), // ESC: not an answer
+                           typed('a', esc, false, 300), // ESC: not an answer
                            typed('b', u'b', true, 400),
                            typed('b', u'b', true, 600),
                            typed('c', u'x', false, 800), // x is not a letter of the drill
@@ -54,7 +55,7 @@ std::vector<FixtureDrill> twoDrills() {
                              typed('c', u'W', false, 1200),
                              typed('c', u'w', false, 1500),
                              timedOut('d'),
-                             typed('e', escape, false, 100),
+                             typed('e', esc, false, 100),
                              typed('w', u'a', false, 300),
                              typed('y', u'z', false, 700), // z neither
                              typed('y', u'y', true, 650),

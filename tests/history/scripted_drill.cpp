@@ -1,6 +1,7 @@
 #include "tests/history/scripted_drill.h"
 
 #include "drill/drill_state.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ constexpr double firstQuestionAfter = 41 * 20 + 2000; // the intro, then the que
 constexpr double nextQuestionAfter = 10;
 constexpr int tickMs = 200; // the countdown's pace at level 0
 constexpr int ticksToRunOut = 98;
-constexpr char16_t escape = 27;
-
-std::u16string decimal(long long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
 } // namespace
 
 ScriptedDrill::ScriptedDrill() {
@@ -99,12 +94,12 @@ void ScriptedDrill::play(const std::function<void()>& afterStart,
     answer(std::nullopt, 0, ticksToRunOut * tickMs);
     nextQuestion();
     runtime.answerNextBox({.ok = false, .whileOpen = {}});
-    answer(escape, 2, 2 * tickMs);
+    answer(esc, 2, 2 * tickMs);
     nextQuestion();
     answer(rightLetter(), 1, tickMs);
     nextQuestion();
     runtime.answerNextBox({.ok = true, .whileOpen = {}});
-    answer(escape, 0, 0);
+    answer(esc, 0, 0);
 }
 
 } // namespace testing_support
