@@ -1,0 +1,144 @@
+// A history written by the previous version of the layout: brought up to date in one
+// transaction, its answers kept and counted, and the drill recorded on top of them.
+#include "history/database.h"
+#include "history/history_recorder.h"
+#include "history/progress_query.h"
+#include "history/schema.h"
+#include "tests/history/history_fixture.h"
+#include "tests/history/scripted_drill.h"
+#include "tests/history/temporary_folder.h"
+#include "tests/support/window_text.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::FixtureDrill;
+using testing_support::FixtureQuestion;
+using testing_support::TemporaryFolder;
+
+std::vector<FixtureDrill> aFirstVersionDrill() {
+    return {FixtureDrill{
+        .startedAtMs = 1'700'000'000'000,
+        .finalScore = 120,
+        .highestLevel = 0,
+        .graduated = false,
+        .drilledMs = 30'000,
+        .questions = {
+            {.asked = 'a', .typed = u'a', .right = true, .powerLeft = 80, .responseMs = 700},
+            {.asked = 'a', .typed = u'w', .right = false, .powerLeft = 70, .responseMs = 900},
+            {.asked = 'r',
+             .typed = std::nullopt,
+             .right = false,
+             .powerLeft = 1,
+             .responseMs = 19600},
+            {.asked = 'w',
+             .typed = testing_support::esc,
+             .right = false,
+             .powerLeft = 60,
+             .responseMs = 100},
+        }}};
+}
+
+// Every tally the triggers keep, beside the same count made from the questions themselves.
+void expectTalliesToMatchTheQuestions(history::Database& database) {
+    const std::vector<std::pair<const char*, const char*>> tallies{
+        {"SELECT asked, answers, right_answers FROM letter_tally ORDER BY asked",
+         "SELECT asked, count(*), sum(right) FROM question WHERE typed IS NOT 27 "
+         "GROUP BY asked ORDER BY asked"},
+        {"SELECT asked, response_ms, answers FROM response_tally ORDER BY asked, response_ms",
+         "SELECT asked, response_ms, count(*) FROM question WHERE typed IS NOT NULL "
+         "AND typed <> 27 GROUP BY asked, response_ms ORDER BY asked, response_ms"},
+        {"SELECT asked, typed, answers FROM confusion_tally ORDER BY asked, typed",
+         "SELECT asked, typed_letter, count(*) FROM question_typed_letter "
+         "WHERE typed_letter <> asked GROUP BY asked, typed_letter ORDER BY asked, typed_letter"},
+    };
+    for (const auto& [tallied, counted] : tallies) {
+        history::Statement kept(database, tallied);
+        history::Statement recount(database, counted);
+        int rows = 0;
+        for (;;) {
+            const bool more = kept.step();
+            ASSERT_EQ(more, recount.step()) << tallied;
+            if (!more)
+                break;
+            ++rows;
+            EXPECT_EQ(kept.text(0), recount.text(0)) << tallied;
+            EXPECT_EQ(kept.text(1), recount.text(1)) << tallied;
+            EXPECT_EQ(kept.number(2), recount.number(2)) << tallied;
+        }
+        EXPECT_GT(rows, 0) << tallied;
+    }
+}
+
+TEST(SchemaMigration, AFirstVersionHistoryIsBroughtUpToDateAndTheDrillRecordedOnTopOfIt) {
+    TemporaryFolder folder;
+    const auto file = folder / history::historyFileName;
+    testing_support::writeFirstVersionHistory(file, aFirstVersionDrill());
+
+    std::vector<std::string> lines;
+    {
+        history::HistoryRecorder recorder(file,
+                                          [&](const std::string& line) { lines.push_back(line); });
+        testing_support::ScriptedDrill drill;
+        drill.setRecorder(recorder);
+        drill.play([&] { recorder.open(); });
+    }
+    EXPECT_TRUE(lines.empty());
+
+    history::Database database(file, history::OpenMode::readOnly);
+    EXPECT_EQ(history::schemaVersion(database), history::currentSchemaVersion);
+    const auto questions = testing_support::recordedQuestions(file);
+    ASSERT_EQ(questions.size(), 4u + 7u);
+    EXPECT_EQ(questions[1].typed, u'w') << "the old answers are kept as they were";
+    EXPECT_EQ(questions[4].drillId, 2) << "the new drill follows the old one";
+    expectTalliesToMatchTheQuestions(database);
+
+    const history::ProgressSummary summary = history::readProgress(file);
+    EXPECT_EQ(summary.totals.drills, 2);
+    EXPECT_EQ(summary.totals.answers, 3 + 5) << "ESC is no answer, in the old drill or the new";
+}
+
+// A step that fails leaves the history as it was: no half-made layout, the old version.
+TEST(SchemaMigration, AMigrationThatFailsChangesNothing) {
+    TemporaryFolder folder;
+    const auto file = folder / history::historyFileName;
+    testing_support::writeFirstVersionHistory(file, aFirstVersionDrill());
+    {
+        history::Database database(file, history::OpenMode::readWriteCreate);
+        database.execute("CREATE TABLE confusion_tally (something_else INTEGER)");
+    }
+
+    history::Database database(file, history::OpenMode::readWriteCreate);
+    EXPECT_THROW(history::migrate(database), history::DatabaseError);
+    EXPECT_EQ(history::schemaVersion(database), 1);
+    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM sqlite_schema WHERE name IN "
+                                   "('letter_tally', 'response_tally', 'question_tallied')"),
+              0);
+    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM question"), 4);
+}
+
+// A new history is made whole in one transaction.
+TEST(SchemaMigration, ANewHistoryGetsTheWholeLayoutInOneTransaction) {
+    TemporaryFolder folder;
+    history::Database database(folder / history::historyFileName,
+                               history::OpenMode::readWriteCreate);
+    int commits = 0;
+    sqlite3_commit_hook(
+        database.handle(),
+        [](void* counter) {
+            ++*static_cast<int*>(counter);
+            return 0;
+        },
+        &commits);
+    history::migrate(database);
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(history::schemaVersion(database), history::currentSchemaVersion);
+    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 5);
+}
+
+} // namespace
