@@ -2,8 +2,11 @@
 // painting of what it changed, by the window's own paint events. The event loop itself does not
 // run, so no timer fires between the steps a benchmark drives by hand.
 #include "app/form1.h"
+#include "bench/history/year_history.h"
 #include "bench/result_table.h"
 #include "drill/drill_state.h"
+#include "history/history_recorder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"
 
@@ -92,7 +95,12 @@ void requirePainting(benchmark::State& state, int paintsBefore) {
         state.SkipWithError("the window painted nothing");
 }
 
-void TypedAnswer(benchmark::State& state) {
+// The histories the recorded answers go into: a new one, and a copy of a year of drilling.
+history::HistoryRecorder* emptyHistory = nullptr;
+history::HistoryRecorder* yearHistory = nullptr;
+
+void typedAnswerRecordedBy(benchmark::State& state, DrillRecorder& recorder) {
+    window->form.setRecorder(recorder);
     const int paintsBefore = window->paintCounter.paints;
     for (auto _ : state) {
         state.PauseTiming();
@@ -103,6 +111,19 @@ void TypedAnswer(benchmark::State& state) {
         window->answerRight();
     }
     requirePainting(state, paintsBefore);
+    window->form.setRecorder(nullDrillRecorder());
+}
+
+void TypedAnswer(benchmark::State& state) {
+    typedAnswerRecordedBy(state, nullDrillRecorder());
+}
+
+void TypedAnswerRecorded(benchmark::State& state) {
+    typedAnswerRecordedBy(state, *emptyHistory);
+}
+
+void TypedAnswerRecordedOnAYear(benchmark::State& state) {
+    typedAnswerRecordedBy(state, *yearHistory);
 }
 
 void NextQuestion(benchmark::State& state) {
@@ -139,9 +160,13 @@ struct EventBenchmark {
     bool goalApplies; // the countdown tick has no goal of its own: it explains the pace
 };
 
-const std::array<EventBenchmark, 3> eventBenchmarks{{
+const std::array<EventBenchmark, 5> eventBenchmarks{{
     {"TypedAnswer", TypedAnswer, "Typed answer: Edit1KeyPress through judging, with its repaint",
      true},
+    {"TypedAnswerRecorded", TypedAnswerRecorded,
+     "Typed answer recorded into a new history (the answer committed)", true},
+    {"TypedAnswerRecordedOnAYear", TypedAnswerRecordedOnAYear,
+     "Typed answer recorded into a year-long history (1.5 M questions)", true},
     {"NextQuestion", NextQuestion,
      "Next question: timSpeedTimer with restore, flood fill and repaint", true},
     {"CountdownTick", CountdownTick, "Countdown tick: timClickTimer with its repaint", false},
@@ -204,6 +229,14 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     ShownWindow shown;
     window = &shown;
+    scratch::TemporaryFolder folder;
+    bench::writeYearHistory(folder / "year.sqlite");
+    history::HistoryRecorder recordedEmpty(folder / "empty.sqlite");
+    history::HistoryRecorder recordedYear(folder / "year.sqlite");
+    recordedEmpty.open();
+    recordedYear.open();
+    emptyHistory = &recordedEmpty;
+    yearHistory = &recordedYear;
 
     registerBenchmarks();
     MedianReporter reporter;
@@ -213,6 +246,8 @@ int main(int argc, char* argv[]) {
     benchmark::Shutdown();
 
     report(reporter);
+    emptyHistory = nullptr;
+    yearHistory = nullptr;
     window = nullptr;
     return EXIT_SUCCESS;
 }

@@ -20,12 +20,17 @@ Database& configured(Database& database) {
     // Committing only appends to the log, with no wait for the disk: an answer is safe from
     // the program being killed, and a crash of the whole machine loses at most the answers
     // since the last copy back.
+    // A new history holds nothing to lose yet: it is made without waiting for the disk (which
+    // the switch to the log would otherwise do four times).
+    const bool fresh = database.queryNumber("PRAGMA page_count") == 0;
+    if (fresh)
+        database.execute("PRAGMA synchronous = OFF");
     if (Statement journal(database, "PRAGMA journal_mode = WAL");
         !journal.step() || journal.text(0) != "wal")
         throw DatabaseError(SQLITE_CANTOPEN, "the history cannot keep a write-ahead log");
-    database.execute("PRAGMA synchronous = NORMAL");
     database.execute("PRAGMA journal_size_limit = " + std::to_string(logSizeLimit));
     migrate(database);
+    database.execute("PRAGMA synchronous = NORMAL");
     return database;
 }
 

@@ -103,14 +103,14 @@ int schemaVersion(Database& database) {
     return static_cast<int>(database.queryNumber("PRAGMA user_version"));
 }
 
-void migrate(Database& database) {
+void migrate(Database& database, int toVersion) {
     database.execute("BEGIN IMMEDIATE");
     try {
         const int version = schemaVersion(database);
         if (version > currentSchemaVersion)
             throw NewerSchemaError(version);
         for (const Migration& migration : migrations) {
-            if (migration.version <= version)
+            if (migration.version <= version || migration.version > toVersion)
                 continue;
             database.execute(migration.sql);
             database.execute("PRAGMA user_version = " + std::to_string(migration.version));

@@ -30,9 +30,10 @@ public:
     explicit NewerSchemaError(int version);
 };
 
-// Brings the history to the current version. Throws DatabaseError, and NewerSchemaError for a
-// history written by a newer program.
-void migrate(Database& database);
+// Brings the history to the current version (or to an earlier one, for tools that write
+// histories as an older program did). Throws DatabaseError, and NewerSchemaError for a history
+// written by a newer program.
+void migrate(Database& database, int toVersion = currentSchemaVersion);
 
 // The version a history says it has.
 int schemaVersion(Database& database);

@@ -29,6 +29,8 @@ void WalCheckpointer::request() {
 void WalCheckpointer::run(std::filesystem::path file) {
     try {
         Database database(file, OpenMode::readWriteCreate);
+        // A connection copies the log back only once it has read the file and seen the log.
+        database.execute("PRAGMA journal_mode = WAL");
         for (;;) {
             {
                 std::unique_lock lock(mutex_);

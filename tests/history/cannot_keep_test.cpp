@@ -5,7 +5,7 @@
 #include "tests/history/history_fixture.h"
 #include "tests/history/scratch_disk.h"
 #include "tests/history/scripted_drill.h"
-#include "tests/history/temporary_folder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
 using testing_support::ScratchDisk;
 using testing_support::ScriptedDrill;
-using testing_support::TemporaryFolder;
+using scratch::TemporaryFolder;
 
 constexpr std::size_t scratchDiskBytes = 512 * 1024;
 constexpr std::size_t scriptAnswers = 7;

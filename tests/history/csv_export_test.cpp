@@ -2,7 +2,7 @@
 #include "history/csv_export.h"
 #include "history/history_recorder.h"
 #include "tests/history/history_fixture.h"
-#include "tests/history/temporary_folder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 #include "tests/support/window_text.h"
 #include "tools/screen_driver/child_process.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
-using testing_support::TemporaryFolder;
+using scratch::TemporaryFolder;
 
 const std::string header = "drill,drill_started_utc,question,asked,radical,answer,typed,typed_code,"
                            "right,power_left,response_ms\r\n";

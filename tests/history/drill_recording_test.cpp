@@ -4,10 +4,11 @@
 #include "history/wall_clock.h"
 #include "tests/history/history_fixture.h"
 #include "tests/history/scripted_drill.h"
-#include "tests/history/temporary_folder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -17,10 +18,10 @@
 
 namespace {
 
+using scratch::TemporaryFolder;
 using testing_support::RecordedDrill;
 using testing_support::RecordedQuestion;
 using testing_support::ScriptedDrill;
-using testing_support::TemporaryFolder;
 
 constexpr double millisecondsPerDay = 86'400'000;
 constexpr double unixEpochDay = 25569;
@@ -201,6 +202,49 @@ TEST(DrillRecording, TwoWritersAtOnceBothKeepEveryAnswer) {
     ASSERT_EQ(drills.size(), 2u);
     EXPECT_EQ(drills[0].finalScore, 90 * answersEach);
     EXPECT_EQ(drills[1].finalScore, 90 * answersEach);
+}
+
+// The log grows by every answer; while the drill goes on it is copied back into the file on the
+// checkpointer's thread, and once all of it is, the next answer begins it again from the start.
+TEST(DrillRecording, TheLogIsCopiedBackAndBegunAgainWhileTheDrillGoesOn) {
+    TemporaryFolder folder;
+    const auto file = folder / history::historyFileName;
+    std::filesystem::path log = file;
+    log += "-wal";
+    // Twice the pages at which the log is copied back, with their frame headers.
+    const std::uintmax_t twiceTheLimit =
+        std::uintmax_t{2} * history::HistoryWriter::checkpointPages * (4096 + 24);
+    history::HistoryRecorder recorder(file, [](const std::string&) {});
+    recorder.drillStarted(46371.5, 0);
+    int answered = 0;
+    const auto answer = [&] {
+        const auto asked = static_cast<char16_t>(u'a' + answered % 23);
+        const ui::Instant opened = answered * 1'000'000LL;
+        recorder.questionOpened(asked, opened);
+        recorder.answerJudged({.asked = asked,
+                               .typed = asked,
+                               .right = true,
+                               .powerLeft = 90,
+                               .judgedAt = opened + 300'000 + (answered % 997) * 1000,
+                               .scoreAfter = 90LL * ++answered});
+    };
+    answer();
+    const std::uintmax_t sizeAtFirstAnswer = std::filesystem::file_size(file);
+    // Faster than anyone types, so that the log outgrows its limit.
+    while (std::filesystem::file_size(log) <= twiceTheLimit)
+        answer();
+    // Then at a drill's pace, faster still than a drill goes: the copy, on its own thread, keeps
+    // up; a very busy machine may take long.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::filesystem::file_size(log) > twiceTheLimit &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        answer();
+    }
+    ASSERT_TRUE(recorder.recording());
+    EXPECT_GT(std::filesystem::file_size(file), sizeAtFirstAnswer)
+        << "no page of the log was copied back";
+    EXPECT_LE(std::filesystem::file_size(log), twiceTheLimit) << "the log was never begun again";
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "history/history_recorder.h"
 #include "tests/history/history_fixture.h"
-#include "tests/history/temporary_folder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 #include "tools/drill_screen/drill_actions.h"
 
 #include <csignal>
@@ -23,7 +23,7 @@ struct Typed {
 };
 
 TEST(KilledDrill, TheHistoryHoldsEveryAnswerJudgedBeforeTheKill) {
-    testing_support::TemporaryFolder dataFolder;
+    scratch::TemporaryFolder dataFolder;
     setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
     DrillSession session(KESTROVA_PROGRAM);
 

@@ -1,7 +1,7 @@
 // Reading the progress summary from histories of known counts.
 #include "history/progress_query.h"
 #include "tests/history/history_fixture.h"
-#include "tests/history/temporary_folder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 #include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 using testing_support::esc;
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
-using testing_support::TemporaryFolder;
+using scratch::TemporaryFolder;
 
 FixtureQuestion typed(char asked, char16_t key, bool right, int responseMs) {
     return {

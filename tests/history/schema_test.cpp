@@ -6,7 +6,7 @@
 #include "history/schema.h"
 #include "tests/history/history_fixture.h"
 #include "tests/history/scripted_drill.h"
-#include "tests/history/temporary_folder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 #include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
-using testing_support::TemporaryFolder;
+using scratch::TemporaryFolder;
 
 std::vector<FixtureDrill> aFirstVersionDrill() {
     return {FixtureDrill{

@@ -1,4 +1,4 @@
-#include "tests/history/temporary_folder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <stdexcept>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include <stdlib.h>
 
-namespace testing_support {
+namespace scratch {
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern =
@@ -24,4 +24,4 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-} // namespace testing_support
+} // namespace scratch

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace testing_support {
+namespace scratch {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TemporaryFolder {
@@ -21,4 +21,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace testing_support
+} // namespace scratch

@@ -1,0 +1,136 @@
+#include "bench/history/year_history.h"
+
+#include "history/database.h"
+#include "history/schema.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::string_view letters = "abcdefghijklmnopqrstuvwy";
+constexpr std::int64_t firstDrillStartMs = 1'767'294'000'000; // 1 January 2026, 19:00 UTC
+constexpr std::int64_t millisecondsPerDay = 86'400'000;
+constexpr std::int64_t drillMs = 3'600'000; // an hour
+constexpr int ticksToRunOut = 98;
+constexpr int tickMs = 200;
+constexpr int fullPower = 99;
+constexpr char16_t escape = 27;
+
+double secondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+struct Answer {
+    std::optional<char16_t> typed;
+    bool right;
+    int responseMs;
+};
+
+class Learner {
+public:
+    explicit Learner(std::uint32_t seed) : random_(seed) {}
+
+    Answer answer(char asked) {
+        const int roll = percent_(random_);
+        if (roll < 2)
+            return {escape, false, response()};
+        if (roll < 5)
+            return {std::nullopt, false, ticksToRunOut * tickMs};
+        if (roll < 7)
+            return {u'0' + static_cast<char16_t>(roll), false, response()};
+        if (roll < 17) {
+            // A neighbour in the table is the likelier slip.
+            const auto at = letters.find(asked);
+            const auto other =
+                (at + 1 + static_cast<std::size_t>(percent_(random_) % 3)) % letters.size();
+            return {static_cast<char16_t>(letters[other]), false, response()};
+        }
+        return {static_cast<char16_t>(asked), true, response()};
+    }
+
+    std::vector<char> round() {
+        std::vector<char> order(letters.begin(), letters.end());
+        std::shuffle(order.begin(), order.end(), random_);
+        return order;
+    }
+
+    int score() { return score_(random_); }
+
+private:
+    int response() { return std::clamp(static_cast<int>(response_(random_)), 250, 19'000); }
+
+    std::mt19937 random_;
+    std::uniform_int_distribution<int> percent_{0, 99};
+    std::lognormal_distribution<double> response_{6.8, 0.45}; // median about 900 ms
+    std::uniform_int_distribution<int> score_{500, 80'000};
+};
+
+} // namespace
+
+YearHistory writeYearHistory(const std::filesystem::path& file, const YearHistoryShape& shape) {
+    if (std::filesystem::exists(file))
+        throw std::runtime_error(file.string() + " exists already");
+    YearHistory written;
+    history::Database database(file, history::OpenMode::readWriteCreate);
+    database.execute("PRAGMA journal_mode = WAL");
+    history::migrate(database, 1);
+
+    const auto writeStart = SteadyClock::now();
+    Learner learner(shape.seed);
+    database.execute("BEGIN");
+    history::Statement drill(database, "INSERT INTO drill (started_at_ms, ended_at_ms, "
+                                       "final_score, highest_level, graduated, drilled_ms) "
+                                       "VALUES (?, ?, ?, ?, ?, ?)");
+    history::Statement question(database, "INSERT INTO question (drill_id, asked, typed, right, "
+                                          "power_left, response_ms) VALUES (?, ?, ?, ?, ?, ?)");
+    for (int day = 0; day < shape.drills; ++day) {
+        const int score = learner.score();
+        const std::int64_t started = firstDrillStartMs + day * millisecondsPerDay;
+        drill.bind(1, started);
+        drill.bind(2, started + drillMs);
+        drill.bind(3, std::int64_t{score});
+        drill.bind(4, std::int64_t{score / 1000});
+        drill.bind(5, std::int64_t{score > 75'000});
+        drill.bind(6, drillMs);
+        drill.run();
+        const std::int64_t drillId = database.queryNumber("SELECT last_insert_rowid()");
+        std::vector<char> round;
+        for (int asked = 0; asked < shape.questionsPerDrill; ++asked) {
+            if (round.empty())
+                round = learner.round();
+            const char letter = round.back();
+            round.pop_back();
+            const Answer answer = learner.answer(letter);
+            question.bind(1, drillId);
+            question.bind(2, std::string_view(&letter, 1));
+            question.bind(3,
+                          answer.typed ? std::optional<std::int64_t>(*answer.typed) : std::nullopt);
+            question.bind(4, std::int64_t{answer.right});
+            question.bind(5, std::int64_t{std::max(1, fullPower - answer.responseMs / tickMs)});
+            question.bind(6, std::int64_t{answer.responseMs});
+            question.run();
+            ++written.questions;
+        }
+    }
+    database.execute("COMMIT");
+    written.writeSeconds = secondsSince(writeStart);
+
+    const auto migrateStart = SteadyClock::now();
+    history::migrate(database);
+    written.migrateSeconds = secondsSince(migrateStart);
+    database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    return written;
+}
+
+} // namespace bench
