@@ -5,6 +5,8 @@
 #include "bench/pace_probe.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
+#include "history/history_recorder.h"
+#include "tools/temporary_folder/temporary_folder.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>
@@ -65,7 +67,11 @@ int main(int argc, char* argv[]) {
     const int questions = questionsFromArguments(argc, argv);
     QApplication application(argc, argv);
     qtui::QtRuntime runtime;
+    // Every question runs out and is recorded, as in the program, into a new history.
+    scratch::TemporaryFolder dataFolder;
+    history::HistoryRecorder recorder(dataFolder / history::historyFileName);
     TForm1 form(runtime);
+    form.setRecorder(recorder);
 
     std::vector<Pace> paces{{"0", 0, 200, {}}, {"41", 41000, 60, {}}};
     std::size_t current = 0;
@@ -89,6 +95,7 @@ int main(int argc, char* argv[]) {
 
     form.create();
     runtime.show(form);
+    recorder.open();
     QTimer::singleShot(timeoutMilliseconds(paces, questions), &application,
                        &QCoreApplication::quit);
     QApplication::exec();

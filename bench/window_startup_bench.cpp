@@ -8,6 +8,7 @@
 #include "bench/statistics.h"
 #include "tools/screen_driver/child_process.h"
 #include "tools/screen_driver/virtual_display.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +129,10 @@ std::string medians(const std::vector<double>& drillValues, const std::vector<do
 int main(int argc, char* argv[]) {
     const int runs = runsFromArguments(argc, argv);
     try {
+        // The drill opens its history after the first frame: a new one in a folder of the
+        // run's, not the user's.
+        scratch::TemporaryFolder dataFolder;
+        setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
         screen_driver::VirtualDisplay display;
         screen_driver::XConnection x(display.name());
         const Program programs[] = {drill(), bareWindow()};

@@ -8,6 +8,7 @@
 #include "bench/result_table.h"
 #include "bench/soak/random_keys.h"
 #include "tools/drill_screen/drill_actions.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <X11/keysym.h>
 
@@ -143,6 +144,9 @@ int main(int argc, char* argv[]) {
                                    : std::random_device{}();
     const std::string name = "Soak: " + bench::fixed(minutes, 1) + " min of random keys";
     try {
+        // The program records the drill: into a folder of the run's, not the user's.
+        scratch::TemporaryFolder dataFolder;
+        setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
         drill_screen::DrillSession session(KESTROVA_PROGRAM);
         if (!drill_screen::waitForQuestion(session, 0))
             throw std::runtime_error("no first question");

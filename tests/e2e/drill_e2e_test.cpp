@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "tools/drill_screen/drill_actions.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -69,6 +71,9 @@ Question answerRightAndSeeBlueTick(DrillSession& session, Question question) {
 }
 
 TEST(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
+    // The program records the drill: into a folder of the test's, not the user's data folder.
+    scratch::TemporaryFolder dataFolder;
+    setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
     DrillSession session(KESTROVA_PROGRAM);
     const auto opened = waitForFramedWindow(session);
     ASSERT_TRUE(opened) << "the window never showed its frame";
