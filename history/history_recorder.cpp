@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <system_error>
 
 namespace history {
@@ -77,6 +78,8 @@ void HistoryRecorder::open() {
             moveAsideAndStartAgain(failure.what());
         else
             stop(file_.string() + ": " + failure.what());
+    } catch (const std::exception& failure) { // no memory, no thread for the checkpointer
+        stop(file_.string() + ": " + failure.what());
     }
 }
 
@@ -102,7 +105,7 @@ void HistoryRecorder::moveAsideAndStartAgain(const std::string& why) {
     drillId_.reset();
     try {
         openWriter();
-    } catch (const DatabaseError& failure) {
+    } catch (const std::exception& failure) {
         stop(file_.string() + " is damaged (" + why + "), was moved aside as " +
              aside.filename().string() + ", and no new history can start: " + failure.what());
         return;
@@ -133,6 +136,9 @@ template <typename Write> void HistoryRecorder::write(Write&& write) {
                 stop(file_.string() + ": " + failure.what());
                 return;
             }
+        } catch (const std::exception& failure) {
+            stop(file_.string() + ": " + failure.what());
+            return;
         }
     }
 }
