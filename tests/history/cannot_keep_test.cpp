@@ -19,11 +19,11 @@
 
 namespace {
 
+using scratch::TemporaryFolder;
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
 using testing_support::ScratchDisk;
 using testing_support::ScriptedDrill;
-using scratch::TemporaryFolder;
 
 constexpr std::size_t scratchDiskBytes = 512 * 1024;
 constexpr std::size_t scriptAnswers = 7;

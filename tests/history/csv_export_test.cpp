@@ -2,9 +2,9 @@
 #include "history/csv_export.h"
 #include "history/history_recorder.h"
 #include "tests/history/history_fixture.h"
-#include "tools/temporary_folder/temporary_folder.h"
 #include "tests/support/window_text.h"
 #include "tools/screen_driver/child_process.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 
 namespace {
 
+using scratch::TemporaryFolder;
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
-using scratch::TemporaryFolder;
 
 const std::string header = "drill,drill_started_utc,question,asked,radical,answer,typed,typed_code,"
                            "right,power_left,response_ms\r\n";

@@ -6,8 +6,8 @@
 
 #include "history/history_recorder.h"
 #include "tests/history/history_fixture.h"
-#include "tools/temporary_folder/temporary_folder.h"
 #include "tools/drill_screen/drill_actions.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Reading the progress summary from histories of known counts.
 #include "history/progress_query.h"
 #include "tests/history/history_fixture.h"
-#include "tools/temporary_folder/temporary_folder.h"
 #include "tests/support/window_text.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 
 namespace {
 
+using scratch::TemporaryFolder;
 using testing_support::esc;
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
-using scratch::TemporaryFolder;
 
 FixtureQuestion typed(char asked, char16_t key, bool right, int responseMs) {
     return {

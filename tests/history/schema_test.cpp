@@ -6,8 +6,8 @@
 #include "history/schema.h"
 #include "tests/history/history_fixture.h"
 #include "tests/history/scripted_drill.h"
-#include "tools/temporary_folder/temporary_folder.h"
 #include "tests/support/window_text.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,9 +17,9 @@
 
 namespace {
 
+using scratch::TemporaryFolder;
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
-using scratch::TemporaryFolder;
 
 std::vector<FixtureDrill> aFirstVersionDrill() {
     return {FixtureDrill{
