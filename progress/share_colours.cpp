@@ -9,8 +9,8 @@ namespace progress {
 namespace {
 
 constexpr ShareStop stops[] = {
-    {0.0, ui::Color::fromRgb(0xD7443A)}, {0.6, ui::Color::fromRgb(0xF08A3C)},
-    {0.8, ui::Color::fromRgb(0xF6D04D)}, {0.9, ui::Color::fromRgb(0xAED56F)},
+    {0.0, ui::Color::fromRgb(0xD7443A)},  {0.5, ui::Color::fromRgb(0xF08A3C)},
+    {0.75, ui::Color::fromRgb(0xF6D04D)}, {0.9, ui::Color::fromRgb(0xAED56F)},
     {1.0, ui::Color::fromRgb(0x4DAF62)},
 };
 
