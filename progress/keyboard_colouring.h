@@ -16,8 +16,8 @@ namespace progress {
 ui::Bitmap colouredKeyboard(std::span<const history::LetterStats> letters);
 
 // The part of the keyboard picture the progress window shows: the main block, which holds every
-// letter key, with a little of the white around it. Picture pixels.
-inline constexpr ui::Rect mainBlockArea{12, 38, 370, 128};
+// letter key, to the outer edges of its outline. Picture pixels.
+inline constexpr ui::Rect mainBlockArea{16, 42, 362, 122};
 
 // The median response time written on a letter key's face.
 struct KeyLabel {

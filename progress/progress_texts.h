@@ -26,8 +26,8 @@ inline const std::u16string legendNeverAsked = u"未問過 never asked";
 inline const std::u16string legendMedian = u"鍵上數字：回答時間中位數（秒）";
 inline const std::u16string legendMedianEnglish = u"on each key: median response time (s)";
 
-inline const std::u16string confusionHeading = u"最常混淆的字根";
-inline const std::u16string confusionHeadingEnglish = u"most often confused";
+inline const std::u16string confusionHeading = u"混淆的字根";
+inline const std::u16string confusionHeadingEnglish = u"confused radicals";
 inline const std::u16string askedColumnName = u"問 asked";
 inline const std::u16string typedColumnName = u"打了 typed";
 inline const std::u16string countColumnName = u"次數 times";

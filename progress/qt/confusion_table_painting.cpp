@@ -34,13 +34,14 @@ struct Column {
     int left;
     int width;
 };
-constexpr Column askedRadicalColumn{0, 26};
-constexpr Column askedLetterColumn{28, 18};
-constexpr Column arrowColumn{50, 24};
-constexpr Column typedRadicalColumn{80, 26};
-constexpr Column typedLetterColumn{108, 18};
-constexpr Column barColumn{138, 92};
-constexpr Column countColumn{barColumn.left + barColumn.width, confusions.width - 230};
+constexpr Column askedRadicalColumn{0, 24};
+constexpr Column askedLetterColumn{26, 14};
+constexpr Column arrowColumn{40, 22};
+constexpr Column typedRadicalColumn{62, 24};
+constexpr Column typedLetterColumn{88, 14};
+constexpr Column barColumn{106, 72};
+constexpr Column countColumn{barColumn.left + barColumn.width,
+                             confusions.width - barColumn.left - barColumn.width};
 
 ui::Rect cell(const ui::Rect& row, Column column) {
     return {confusions.left + column.left, row.top, column.width, row.height};
@@ -54,10 +55,10 @@ void paintColumnNames(QPainter& painter) {
         drawLine(painter, cell(names, column), alignment | Qt::AlignVCenter, font,
                  progress_style::quietText, qtui::toQString(text));
     };
-    name({askedRadicalColumn.left, arrowColumn.left}, Qt::AlignLeft, askedColumnName);
-    name({typedRadicalColumn.left, barColumn.left - typedRadicalColumn.left}, Qt::AlignLeft,
-         typedColumnName);
-    name({barColumn.left, confusions.width - barColumn.left}, Qt::AlignRight, countColumnName);
+    // Each name spans its columns and the empty room after them.
+    name({askedRadicalColumn.left, typedRadicalColumn.left}, Qt::AlignLeft, askedColumnName);
+    name({typedRadicalColumn.left, confusions.width / 2}, Qt::AlignLeft, typedColumnName);
+    name({confusions.width / 2, confusions.width / 2}, Qt::AlignRight, countColumnName);
     painter.fillRect(confusions.left, names.bottom() + 1, confusions.width, 1,
                      progress_style::rule);
 }
