@@ -69,6 +69,10 @@ screen_driver::ChildProcess::EnvironmentChanges historyHome(const std::filesyste
     return {{"HOME", home.string()}, {"XDG_DATA_HOME", (home / ".local" / "share").string()}};
 }
 
+std::string progressWindowCaption() {
+    return utf8(progress_texts::windowTitle);
+}
+
 std::filesystem::path historyFileUnder(const std::filesystem::path& home) {
     return home / ".local" / "share" / "kestrova" / history::historyFileName;
 }
@@ -79,7 +83,7 @@ ProgressSession::ProgressSession(const std::string& program, const std::string& 
                                  std::chrono::milliseconds startTimeout)
     : x_(displayName),
       program_(program, {"--progress"}, environment(displayName, home), programOutput) {
-    const std::string caption = utf8(progress_texts::windowTitle);
+    const std::string caption = progressWindowCaption();
     const auto found = screen_driver::pollFor(startTimeout, pollInterval, [&] {
         return program_.hasExited() ? std::optional<Window>{}
                                     : screen_driver::findWindowByCaption(x_, caption);

@@ -15,6 +15,9 @@ namespace drill_screen {
 // folder (home/.local/share), whatever the user running it has.
 screen_driver::ChildProcess::EnvironmentChanges historyHome(const std::filesystem::path& home);
 
+// The progress window's caption, in UTF-8 as the X server holds it.
+std::string progressWindowCaption();
+
 // Where a program run with historyHome(home) keeps its history.
 std::filesystem::path historyFileUnder(const std::filesystem::path& home);
 
