@@ -123,11 +123,11 @@ std::vector<ChartTick> dateTicks(std::int64_t firstDay, std::int64_t endDay,
     return ticks;
 }
 
-// A round step of 1, 2 or 5 times a power of ten, at least raw.
+// A round step of 10, 20, 25 or 50 times a power of ten, at least raw.
 std::int64_t roundStep(double raw) {
     std::int64_t power = 1;
     while (true) {
-        for (const std::int64_t factor : {1, 2, 5})
+        for (const std::int64_t factor : {10, 20, 25, 50})
             if (static_cast<double>(factor * power) >= raw)
                 return factor * power;
         power *= 10;

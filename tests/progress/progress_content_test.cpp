@@ -269,6 +269,7 @@ TEST(ScoreChart, ScoresRunFromZeroOrTheLowestUpToARoundNumberAboveTheBest) {
          false},
         {"every score zero", {0, 0}, {u"100", u"0"}, false},
         {"graduated", {20'000, 76'050}, {u"80,000", u"60,000", u"40,000", u"20,000", u"0"}, true},
+        {"a year", {4'000, 81'047}, {u"100,000", u"75,000", u"50,000", u"25,000", u"0"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
