@@ -70,9 +70,16 @@ Request read(int argc, char* argv[]) {
         QStringLiteral("export"),
         QStringLiteral("Write every recorded question to FILE as CSV, and exit."),
         QStringLiteral("FILE"));
+    const QCommandLineOption progress(
+        QStringLiteral("progress"),
+        QStringLiteral("Open the progress window instead of the drill: every drill's score, "
+                       "each radical's share of right answers and median time, the radicals "
+                       "most often confused, and the totals. It reads the history and never "
+                       "writes it."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(exportHistory);
+    parser.addOption(progress);
 
     if (!parser.parse(QCoreApplication::arguments()))
         return refused(parser, parser.errorText());
@@ -93,6 +100,7 @@ Request read(int argc, char* argv[]) {
     Request request;
     if (parser.isSet(exportHistory))
         request.exportFile = QFile::encodeName(parser.value(exportHistory)).toStdString();
+    request.progress = parser.isSet(progress);
     return request;
 }
 

@@ -14,6 +14,8 @@ struct Request {
     std::optional<int> exitStatus;
     // --export FILE: write the history's questions to FILE instead of opening the drill.
     std::optional<std::filesystem::path> exportFile;
+    // --progress: open the progress window, which shows the history, instead of the drill.
+    bool progress = false;
 };
 
 // Reads the arguments of main and prints the help, the version or the error itself. Needs no

@@ -1,10 +1,11 @@
-// The program's entry: the command line first, then the drill's one window on the Qt runtime,
-// until the window closes.
+// The program's entry: the command line first, then the drill's one window on the Qt runtime
+// (or, asked for, the progress window), until the window closes.
 #include "app/after_first_frame.h"
 #include "app/command_line.h"
 #include "app/display_rule.h"
 #include "app/form1.h"
 #include "app/history_location.h"
+#include "app/progress_program.h"
 #include "history/csv_export.h"
 #include "history/history_recorder.h"
 #include "ui/qt/form_widget.h"
@@ -55,6 +56,8 @@ int main(int argc, char* argv[]) {
     }
     qInstallMessageHandler(endOnFatalMessage);
     QApplication application(argc, argv);
+    if (request.progress)
+        return runProgressWindow();
     qtui::QtRuntime runtime;
     // The history is opened once the first frame is on the screen; the form, destroyed first,
     // holds the recorder.

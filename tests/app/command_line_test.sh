@@ -46,6 +46,7 @@ elif [ -z "${error:-}" ]; then
         [ "$(head -n 1 "$work/stdout")" = "$usage_line" ] || fail "the help does not begin with '$usage_line'"
         grep -q -- '-h, --help' "$work/stdout" || fail "the help does not list --help"
         grep -q -- '-v, --version' "$work/stdout" || fail "the help does not list --version"
+        grep -q -- '--progress' "$work/stdout" || fail "the help does not list --progress"
         ;;
     esac
 else

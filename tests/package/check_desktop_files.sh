@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks what the application menu and the software centre read from an installed Kestrova: a
-# valid desktop entry under the application's id whose Exec names the installed program, its
-# icon in the hicolor theme as a drawing and at every PNG size, and AppStream metainfo that
-# validates against the installed tree.
+# valid desktop entry under the application's id whose Exec names the installed program (and
+# whose Progress action opens it with --progress), its icon in the hicolor theme as a drawing and
+# at every PNG size, and AppStream metainfo that validates against the installed tree.
 #
 #     check_desktop_files.sh ROOT PREFIX [ICON_48_COPY]
 # ROOT is the folder installed into, PREFIX the prefix inside it ("usr" for a package); a copy
@@ -24,11 +24,16 @@ entry="$prefix/share/applications/$id.desktop"
 [ -f "$entry" ] || fail "no desktop entry share/applications/$id.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 
-value() { sed -n "s/^$1=//p" "$entry"; }
+# A key of the entry's main group, or of one of its actions.
+value() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$entry"; }
+action_value() { sed -n "/^\[Desktop Action $1\]/,/^\[/s/^$2=//p" "$entry"; }
 [ "$(value Name)" = "Kestrova" ] || fail "Name is '$(value Name)'"
 [[ ";$(value Categories)" == *";Education;"* ]] || fail "Categories '$(value Categories)' lack Education"
 program="$(value Exec)"
 [ -x "$prefix/bin/$program" ] || fail "Exec=$program is not an installed program in bin/"
+[ "$(value Actions)" = "Progress;" ] || fail "Actions is '$(value Actions)'"
+[ "$(action_value Progress Exec)" = "$program --progress" ] ||
+    fail "the Progress action runs '$(action_value Progress Exec)'"
 
 icon="$(value Icon)"
 [ "$icon" = "$id" ] || fail "Icon is '$icon', not the application's id"

@@ -1,15 +1,21 @@
 // Plays a short demonstration of the drill on a virtual display through real key events, and
-// saves a screenshot of each step: a few right answers, a wrong one, ESC and OK.
+// saves a screenshot of each step: a few right answers, a wrong one, ESC and OK, and then the
+// progress window showing that drill. The drill keeps its history in a home folder of the
+// demonstration's own, removed at the end, so the user's own history is never touched.
 //
 //     kestrova-demo PROGRAM SCREENSHOT_FOLDER
 
 #include "tools/drill_screen/drill_actions.h"
+#include "tools/drill_screen/progress_session.h"
 #include "tools/screen_driver/png_file.h"
+#include "tools/temporary_folder/temporary_folder.h"
 
 #include <X11/keysym.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 namespace {
@@ -17,13 +23,17 @@ namespace {
 using namespace drill_screen;
 
 constexpr int rightAnswers = 3;
+constexpr auto progressFrameTimeout = std::chrono::seconds(20);
+constexpr auto progressGraceToEnd = std::chrono::seconds(2);
 
 class Screenshots {
 public:
+    // Removes the screenshots of an earlier demonstration (numbered ones), not the others.
     explicit Screenshots(std::filesystem::path folder) : folder_(std::move(folder)) {
         std::filesystem::create_directories(folder_);
+        const std::regex numbered("[0-9]+-.*\\.png");
         for (const auto& old : std::filesystem::directory_iterator(folder_)) {
-            if (old.path().extension() == ".png")
+            if (std::regex_match(old.path().filename().string(), numbered))
                 std::filesystem::remove(old.path());
         }
     }
@@ -46,6 +56,21 @@ private:
     int count_ = 0;
 };
 
+// Makes the folder the home and data folder of the programs started from here on.
+void takeForHome(const std::filesystem::path& home) {
+    for (const auto& [variable, value] : historyHome(home))
+        setenv(variable.c_str(), value->c_str(), 1);
+}
+
+// The progress window on the history the drill has just left.
+void showProgress(const std::string& program, DrillSession& session,
+                  const std::filesystem::path& home, Screenshots& shots) {
+    ProgressSession progress(program, session.displayName(), home,
+                             shots.file("kestrova-progress.log"));
+    shots.save(progress.waitForFirstFrame(progressFrameTimeout), "progress");
+    progress.program().terminate(progressGraceToEnd);
+}
+
 // A letter of the drill other than the one asked.
 char wrongLetterFor(char asked) {
     return asked == 'a' ? 'b' : 'a';
@@ -57,6 +82,8 @@ int fail(const char* what) {
 }
 
 int play(const std::string& program, Screenshots& shots) {
+    const scratch::TemporaryFolder home;
+    takeForHome(home.path());
     const auto programOutput = shots.file("kestrova.log");
     DrillSession session(program, programOutput);
     std::printf("Kestrova runs on virtual display %s (its output goes to %s); screenshots:\n",
@@ -97,6 +124,8 @@ int play(const std::string& program, Screenshots& shots) {
     if (!status)
         return fail("the program did not end after the final score");
     std::printf("The program ended with status %d.\n", *status);
+    if (*status == 0)
+        showProgress(program, session, home.path(), shots);
     return *status;
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "progress/keyboard_colouring.h"
+#include "ui/geometry.h"
+
+// Where the progress window shows what, in 96-dpi client pixels.
+namespace progress::layout {
+
+// Narrow enough for a screen 1024 pixels wide.
+inline constexpr ui::Size windowSize{1016, 716};
+inline constexpr int margin = 20;
+inline constexpr int contentWidth = windowSize.width - 2 * margin;
+
+inline constexpr ui::Rect title{margin, 14, contentWidth, 36};
+// The figures side by side.
+inline constexpr ui::Rect totals{margin, 60, contentWidth, 64};
+
+// The keyboard's main block, each picture pixel drawn as scale × scale pixels, so that a key's
+// face has room for its median response time under its letter.
+inline constexpr int keyboardScale = 2;
+inline constexpr ui::Rect keyboardHeading{margin, 140, mainBlockArea.width* keyboardScale, 24};
+inline constexpr ui::Rect keyboard{margin, 168, mainBlockArea.width* keyboardScale,
+                                   mainBlockArea.height* keyboardScale};
+inline constexpr ui::Rect legend{margin, 420, keyboard.width, 58};
+
+// Right of the keyboard.
+inline constexpr int confusionsLeft = keyboard.left + keyboard.width + margin;
+inline constexpr ui::Rect confusions{confusionsLeft, 140,
+                                     windowSize.width - margin - confusionsLeft, 338};
+inline constexpr int confusionRowHeight = 28;
+inline constexpr int confusionRowsShown = 10;
+
+inline constexpr ui::Rect chartHeading{margin, 490, contentWidth, 24};
+// The points' area; the score labels lie left of it, the dates under it.
+inline constexpr ui::Rect chartPlot{92, 524, windowSize.width - margin - 92, 136};
+inline constexpr int dateTickSpacing = 72;
+
+// The text of an empty history, across the middle of the window.
+inline constexpr ui::Rect nothingYet{margin, 290, contentWidth, 100};
+
+// A point of the keyboard picture in the window.
+constexpr ui::Point keyboardPoint(ui::Point picture) {
+    return {keyboard.left + (picture.x - mainBlockArea.left) * keyboardScale,
+            keyboard.top + (picture.y - mainBlockArea.top) * keyboardScale};
+}
+constexpr ui::Rect keyboardRect(ui::Rect picture) {
+    const ui::Point topLeft = keyboardPoint({picture.left, picture.top});
+    return {topLeft.x, topLeft.y, picture.width * keyboardScale, picture.height * keyboardScale};
+}
+
+} // namespace progress::layout

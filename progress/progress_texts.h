@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+// The progress window's own texts, in Chinese as the drill's and in English beside them.
+namespace progress_texts {
+inline const std::u16string windowTitle = u"Kestrova：進度 Progress";
+inline const std::u16string title = u"學習進度";
+inline const std::u16string titleEnglish = u"Progress";
+
+inline const std::u16string drills = u"練習次數";
+inline const std::u16string drillsEnglish = u"drills";
+inline const std::u16string answers = u"回答";
+inline const std::u16string answersEnglish = u"answers";
+inline const std::u16string timeDrilled = u"練習時間";
+inline const std::u16string timeDrilledEnglish = u"time drilled";
+inline const std::u16string bestScore = u"最高分";
+inline const std::u16string bestScoreEnglish = u"best score";
+inline const std::u16string graduations = u"畢業";
+inline const std::u16string graduationsEnglish = u"graduations";
+
+inline const std::u16string keyboardHeading = u"各字根答對率";
+inline const std::u16string keyboardHeadingEnglish = u"right answers by radical";
+inline const std::u16string legendShare = u"答對率";
+inline const std::u16string legendNeverAsked = u"未問過 never asked";
+inline const std::u16string legendMedian = u"鍵上數字：回答時間中位數（秒）";
+inline const std::u16string legendMedianEnglish = u"on each key: median response time (s)";
+
+inline const std::u16string confusionHeading = u"混淆的字根";
+inline const std::u16string confusionHeadingEnglish = u"confused radicals";
+inline const std::u16string askedColumnName = u"問 asked";
+inline const std::u16string typedColumnName = u"打了 typed";
+inline const std::u16string countColumnName = u"次數 times";
+inline const std::u16string noConfusions = u"還沒有打錯過 none yet";
+
+inline const std::u16string chartHeading = u"每次練習的得分";
+inline const std::u16string chartHeadingEnglish = u"score of every drill";
+inline const std::u16string graduationLine = u"畢業 graduation";
+
+inline const std::u16string nothingYet = u"還沒有練習紀錄。";
+inline const std::u16string nothingYetEnglish =
+    u"Nothing yet: your progress shows here after your first drill.";
+} // namespace progress_texts

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "history/progress_summary.h"
+#include "progress/confusion_rows.h"
+#include "progress/keyboard_colouring.h"
+#include "progress/score_chart.h"
+#include "ui/bitmap.h"
+
+#include <string>
+#include <vector>
+
+namespace progress {
+
+struct TotalFigure {
+    std::u16string caption;
+    std::u16string captionEnglish;
+    std::u16string value;
+};
+
+// Everything the progress window draws, made once from the history's summary: the painting
+// then only draws it.
+struct ProgressView {
+    bool empty = true; // nothing recorded yet: the window says so and shows nothing else
+    std::vector<TotalFigure> totals;
+    ui::Bitmap keyboard; // the whole keyboard picture, its asked letter keys coloured
+    std::vector<KeyLabel> medians;
+    std::vector<ConfusionRow> confusions;
+    ScoreChart chart;
+};
+
+ProgressView makeProgressView(const history::ProgressSummary& summary, const ToLocalTime& toLocal);
+
+} // namespace progress

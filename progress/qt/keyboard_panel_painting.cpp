@@ -1,0 +1,50 @@
+#include "progress/qt/keyboard_panel_painting.h"
+
+#include "progress/progress_layout.h"
+#include "progress/progress_texts.h"
+#include "progress/qt/progress_style.h"
+#include "progress/qt/text_painting.h"
+#include "ui/qt/bitmap_conversion.h"
+#include "ui/qt/qt_conversions.h"
+
+#include <QPainter>
+
+namespace progress_qt {
+
+namespace {
+
+constexpr int medianSize = 11;
+
+} // namespace
+
+QFont medianFont() {
+    return progress_style::latinFont(medianSize, QFont::DemiBold);
+}
+
+ui::Rect medianArea(const ui::Rect& pictureFace) {
+    const ui::Rect shown = progress::layout::keyboardRect(pictureFace);
+    const int half = shown.height / 2;
+    return {shown.left, shown.top + half, shown.width, shown.height - half};
+}
+
+QImage mainBlockImage(const ui::Bitmap& colouredKeyboard) {
+    return qtui::toQImage(colouredKeyboard).copy(qtui::toQRect(progress::mainBlockArea));
+}
+
+void paintKeyboardPanel(QPainter& painter, const QImage& mainBlock,
+                        std::span<const progress::KeyLabel> medians) {
+    using namespace progress_texts;
+    drawHeading(painter, progress::layout::keyboardHeading, keyboardHeading,
+                keyboardHeadingEnglish);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(qtui::toQRect(progress::layout::keyboard), mainBlock);
+    painter.restore();
+
+    const QFont font = medianFont();
+    for (const progress::KeyLabel& label : medians)
+        drawLine(painter, medianArea(label.face), Qt::AlignHCenter | Qt::AlignVCenter, font,
+                 progress_style::text, qtui::toQString(label.text));
+}
+
+} // namespace progress_qt

@@ -1,0 +1,23 @@
+#include "progress/qt/progress_window.h"
+
+#include "progress/progress_layout.h"
+#include "progress/progress_texts.h"
+#include "ui/qt/qt_conversions.h"
+
+#include <QPainter>
+
+namespace progress_qt {
+
+ProgressWindow::ProgressWindow(progress::ProgressView view) : painter_(std::move(view)) {
+    const ui::Size size = progress::layout::windowSize;
+    setFixedSize(size.width, size.height);
+    setWindowTitle(qtui::toQString(progress_texts::windowTitle));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ProgressWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter_.paint(painter);
+}
+
+} // namespace progress_qt

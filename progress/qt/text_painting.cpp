@@ -1,0 +1,39 @@
+#include "progress/qt/text_painting.h"
+
+#include "progress/qt/progress_style.h"
+#include "ui/qt/qt_conversions.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace progress_qt {
+
+namespace {
+
+constexpr int headingSize = 19;
+constexpr int headingEnglishSize = 14;
+constexpr int headingGap = 10;
+
+} // namespace
+
+void drawLine(QPainter& painter, const ui::Rect& area, int alignment, const QFont& font,
+              const QColor& colour, const QString& text) {
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(qtui::toQRect(area), alignment | Qt::TextSingleLine, text);
+}
+
+void drawHeading(QPainter& painter, const ui::Rect& area, const std::u16string& chinese,
+                 const std::u16string& english) {
+    const QFont kai = progress_style::kaiFont(headingSize);
+    const QString chineseText = qtui::toQString(chinese);
+    drawLine(painter, area, Qt::AlignLeft | Qt::AlignBottom, kai, progress_style::text,
+             chineseText);
+    const int englishLeft = QFontMetrics(kai).horizontalAdvance(chineseText) + headingGap;
+    drawLine(painter,
+             {area.left + englishLeft, area.top, area.width - englishLeft, area.height - 2},
+             Qt::AlignLeft | Qt::AlignBottom, progress_style::latinFont(headingEnglishSize),
+             progress_style::quietText, qtui::toQString(english));
+}
+
+} // namespace progress_qt

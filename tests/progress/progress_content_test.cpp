@@ -1,0 +1,314 @@
+// What the progress window shows, made from the history's summary without a toolkit: the colour
+// scale and the coloured keyboard, the figures as text, the confusion rows and the score chart's
+// layout over the calendar.
+#include "drill/drill_state.h"
+#include "keyboard/key_table.h"
+#include "keyboard/keyboard_picture.h"
+#include "progress/confusion_rows.h"
+#include "progress/figure_texts.h"
+#include "progress/keyboard_colouring.h"
+#include "progress/progress_view.h"
+#include "progress/score_chart.h"
+#include "progress/share_colours.h"
+#include "progress_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using progress_fixtures::dayMs;
+using progress_fixtures::hourMs;
+using progress_fixtures::march3;
+
+const progress::ToLocalTime utc = [](std::int64_t ms) { return ms; };
+
+std::string narrow(const std::u16string& text) {
+    std::string narrowed;
+    for (const char16_t c : text)
+        narrowed += c < 0x80 ? std::string(1, static_cast<char>(c)) : "?";
+    return narrowed;
+}
+
+int distance(ui::Color a, ui::Color b) {
+    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+}
+
+TEST(ShareColours, TellCloseSharesApartAndNeverLookLikeAKeyNeverAsked) {
+    // A coloured key must never pass for a white one, whatever its share.
+    for (int permille = 0; permille <= 1000; ++permille)
+        EXPECT_GT(distance(progress::shareColour(permille / 1000.0), ui::colors::white), 120)
+            << permille / 10.0 << " %";
+    // Where a learner's shares mostly lie, five points apart look different.
+    for (const double share : {0.75, 0.8, 0.85, 0.9, 0.95})
+        EXPECT_GT(distance(progress::shareColour(share), progress::shareColour(share + 0.05)), 30)
+            << share * 100 << " %";
+    EXPECT_EQ(progress::shareColour(-0.5), progress::shareColour(0.0));
+    EXPECT_EQ(progress::shareColour(1.5), progress::shareColour(1.0));
+}
+
+TEST(ShareColours, AShareIsRightAnswersOverQuestionsAsked) {
+    EXPECT_EQ(progress::rightShare({'a', 0, 0, -1}), std::nullopt);
+    EXPECT_EQ(progress::rightShare({'a', 8, 6, 900}), 0.75);
+    EXPECT_EQ(progress::rightShare({'a', 3, 0, -1}), 0.0);
+}
+
+// Every letter asked, each with a share of its own: every white pixel of each letter key, its
+// legend's loops too, takes the key's colour; no other pixel of the picture changes.
+TEST(ColouredKeyboard, FillsEachAskedLetterKeyWholeAndNothingElse) {
+    std::vector<history::LetterStats> letters;
+    for (std::size_t i = 0; i < LetterTable.size(); ++i)
+        letters.push_back(
+            {static_cast<char>(LetterTable[i]), 24, static_cast<std::int64_t>(i), -1});
+    const ui::Bitmap clean = keyboard::drawKeyboardPicture();
+    const ui::Bitmap coloured = progress::colouredKeyboard(letters);
+
+    std::vector<ui::Color> expected(static_cast<std::size_t>(clean.width() * clean.height()));
+    for (int y = 0; y < clean.height(); ++y)
+        for (int x = 0; x < clean.width(); ++x)
+            expected[static_cast<std::size_t>(y * clean.width() + x)] = clean.pixel(x, y);
+    for (const history::LetterStats& letter : letters) {
+        const keyboard::KeyRow& key = *keyboard::findKeyRow(static_cast<char16_t>(letter.letter));
+        const ui::Color colour = progress::shareColour(letter.right / 24.0);
+        for (const ui::Rect& face : key.face)
+            for (int y = face.top; y < face.bottom(); ++y)
+                for (int x = face.left; x < face.right(); ++x)
+                    if (clean.pixel(x, y) == ui::colors::white)
+                        expected[static_cast<std::size_t>(y * clean.width() + x)] = colour;
+    }
+    int wrong = 0;
+    for (int y = 0; y < clean.height(); ++y)
+        for (int x = 0; x < clean.width(); ++x)
+            wrong +=
+                coloured.pixel(x, y) != expected[static_cast<std::size_t>(y * clean.width() + x)];
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(ColouredKeyboard, LeavesKeysNeverAskedWhiteAndLabelsOnlyKeysTypedTo) {
+    const std::vector<history::LetterStats> letters{
+        {'a', 0, 0, -1}, {'b', 5, 5, 480}, {'c', 2, 0, -1}, {'x', 4, 4, 300}};
+    EXPECT_EQ(progress::colouredKeyboard({letters.data(), 1}), keyboard::drawKeyboardPicture());
+    // x is not a letter of the drill and has no radical: no label, no colour.
+    const auto labels = progress::medianLabels(letters);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].letter, 'b');
+    EXPECT_EQ(narrow(labels[0].text), "0.48");
+    EXPECT_EQ(labels[0].face, keyboard::findKeyRow(u'b')->face.front());
+}
+
+TEST(FigureTexts, NumbersDurationsAndSeconds) {
+    struct Grouped {
+        std::int64_t value;
+        const char* text;
+    };
+    for (const Grouped c :
+         {Grouped{0, "0"}, Grouped{999, "999"}, Grouped{1'000, "1,000"},
+          Grouped{1'512'340, "1,512,340"}, Grouped{-1'250, "-1,250"},
+          Grouped{std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}})
+        EXPECT_EQ(narrow(progress::groupedDecimal(c.value)), c.text);
+    EXPECT_EQ(narrow(progress::plainDecimal(2025)), "2025");
+
+    struct Duration {
+        std::int64_t ms;
+        std::u16string text;
+    };
+    for (const Duration& c :
+         {Duration{0, u"0分00秒"}, Duration{59'999, u"0分59秒"}, Duration{61'000, u"1分01秒"},
+          Duration{hourMs - 1, u"59分59秒"}, Duration{hourMs, u"1小時00分"},
+          Duration{1'234 * hourMs + 5 * 60'000 + 59'000, u"1,234小時05分"}})
+        EXPECT_EQ(progress::durationText(c.ms), c.text) << c.ms;
+
+    struct Seconds {
+        std::int64_t ms;
+        const char* text;
+    };
+    for (const Seconds c : {Seconds{0, "0.00"}, Seconds{840, "0.84"}, Seconds{9'994, "9.99"},
+                            Seconds{9'996, "10.0"}, Seconds{12'345, "12.3"}})
+        EXPECT_EQ(narrow(progress::secondsText(c.ms)), c.text) << c.ms;
+}
+
+TEST(ConfusionRows, MostFrequentFirstWithTheirRadicalsUpToTheLimit) {
+    const std::vector<history::Confusion> confusions{{'a', 'w', 2}, {'y', 'r', 7}, {'x', 'a', 9},
+                                                     {'j', 't', 7}, {'b', 'z', 8}, {'e', 'c', 1}};
+    const auto rows = progress::confusionRows(confusions, 3);
+    ASSERT_EQ(rows.size(), 3u);
+    // x and z are no letters of the drill: those rows have no radicals to show.
+    EXPECT_EQ(rows[0].askedRadical, u'卜');
+    EXPECT_EQ(rows[0].askedLetter, 'y');
+    EXPECT_EQ(rows[0].typedRadical, u'口');
+    EXPECT_EQ(rows[0].typedLetter, 'r');
+    EXPECT_EQ(rows[0].count, 7);
+    EXPECT_EQ(rows[1].askedRadical, u'十') << "a tie keeps the history's order";
+    EXPECT_EQ(rows[1].typedRadical, u'廿');
+    EXPECT_EQ(rows[2].askedRadical, u'日');
+    EXPECT_EQ(rows[2].typedRadical, u'田');
+    EXPECT_EQ(progress::confusionRows(confusions, 10).size(), 4u);
+}
+
+TEST(ConfusionRows, EachLetterHasTheRadicalTheDrillShowsForIt) {
+    for (std::size_t i = 0; i < LetterTable.size(); ++i)
+        EXPECT_EQ(progress::radicalOf(static_cast<char>(LetterTable[i])), RadicalTable[i]);
+    for (const char other : {'x', 'z', 'A', '1', '\0'})
+        EXPECT_EQ(progress::radicalOf(other), 0) << other;
+}
+
+constexpr ui::Rect plot{100, 50, 900, 200};
+constexpr int tickSpacing = 72; // at most 12 date ticks in the plot's width
+
+std::vector<history::DrillPoint> drillsOn(std::initializer_list<std::int64_t> starts) {
+    std::vector<history::DrillPoint> drills;
+    for (const std::int64_t start : starts)
+        drills.push_back({start, 1'000, false});
+    return drills;
+}
+
+struct DateTicks {
+    const char* name;
+    std::int64_t first;
+    std::int64_t last;
+    std::vector<std::u16string> labels;
+    std::vector<std::u16string> years;
+};
+
+TEST(ScoreChart, DateTicksSuitTheSpanOfTheHistory) {
+    const std::int64_t evening = march3 + 20 * hourMs;
+    const std::int64_t january1 = march3 - 61 * dayMs;
+    const std::int64_t december30 = january1 - 2 * dayMs;
+    const DateTicks cases[] = {
+        {"one evening", evening, evening + hourMs, {u"3月3日"}, {u"2025年"}},
+        {"three days",
+         evening,
+         evening + 2 * dayMs,
+         {u"3月3日", u"3月4日", u"3月5日"},
+         {u"2025年", u"", u""}},
+        {"nineteen days: every other day",
+         evening,
+         evening + 18 * dayMs,
+         {u"3月3日", u"3月5日", u"3月7日", u"3月9日", u"3月11日", u"3月13日", u"3月15日",
+          u"3月17日", u"3月19日", u"3月21日"},
+         {u"2025年", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+        {"six weeks: Mondays",
+         evening + 2 * dayMs,
+         evening + 44 * dayMs,
+         {u"3月10日", u"3月17日", u"3月24日", u"3月31日", u"4月7日", u"4月14日"},
+         {u"2025年", u"", u"", u"", u"", u""}},
+        {"over new year: the year where it changes",
+         december30 - 20 * dayMs,
+         december30 + 30 * dayMs,
+         {u"12月16日", u"12月23日", u"12月30日", u"1月6日", u"1月13日", u"1月20日", u"1月27日"},
+         {u"2024年", u"", u"", u"2025年", u"", u"", u""}},
+        {"a year: months",
+         january1 + 14 * dayMs,
+         january1 + 364 * dayMs,
+         {u"2月", u"3月", u"4月", u"5月", u"6月", u"7月", u"8月", u"9月", u"10月", u"11月",
+          u"12月"},
+         {u"2025年", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+        {"ten years: years",
+         january1 - 5 * 365 * dayMs,
+         january1 + 5 * 365 * dayMs,
+         {u"2021年", u"2022年", u"2023年", u"2024年", u"2025年", u"2026年", u"2027年", u"2028年",
+          u"2029年"},
+         {u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+    };
+    for (const DateTicks& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto chart =
+            progress::layOutScoreChart(drillsOn({c.first, c.last}), plot, utc, tickSpacing);
+        std::vector<std::u16string> labels, years;
+        for (const progress::ChartTick& tick : chart.dateTicks) {
+            labels.push_back(tick.label);
+            years.push_back(tick.secondLine);
+            EXPECT_GE(tick.position, plot.left);
+            EXPECT_LT(tick.position, plot.right());
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(years, c.years);
+    }
+}
+
+TEST(ScoreChart, TheCalendarRunsFromTheFirstMidnightToTheEndOfTheLastDay) {
+    // Two drills, at 06:00 on the first day and at 18:00 on the third.
+    const auto chart = progress::layOutScoreChart(
+        drillsOn({march3 + 6 * hourMs, march3 + 2 * dayMs + 18 * hourMs}), plot, utc, tickSpacing);
+    ASSERT_EQ(chart.points.size(), 2u);
+    EXPECT_DOUBLE_EQ(chart.points[0].x, plot.left + plot.width * (0.25 / 3));
+    EXPECT_DOUBLE_EQ(chart.points[1].x, plot.left + plot.width * (2.75 / 3));
+    ASSERT_EQ(chart.dateTicks.size(), 3u);
+    EXPECT_DOUBLE_EQ(chart.dateTicks[1].position, plot.left + plot.width / 3.0);
+}
+
+TEST(ScoreChart, DaysAreTheLearnersLocalDays) {
+    // 20:00 UTC on 3 March is 04:00 on 4 March eight hours east.
+    const progress::ToLocalTime eightHoursEast = [](std::int64_t ms) { return ms + 8 * hourMs; };
+    const auto chart = progress::layOutScoreChart(drillsOn({march3 + 20 * hourMs}), plot,
+                                                  eightHoursEast, tickSpacing);
+    ASSERT_EQ(chart.dateTicks.size(), 1u);
+    EXPECT_EQ(chart.dateTicks[0].label, u"3月4日");
+    EXPECT_DOUBLE_EQ(chart.points[0].x, plot.left + plot.width * (4.0 / 24));
+}
+
+TEST(ScoreChart, ScoresRunFromZeroOrTheLowestUpToARoundNumberAboveTheBest) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> scores;
+        std::vector<std::u16string> ticks; // top first
+        bool graduationLine;
+    };
+    const Case cases[] = {
+        {"a learner's first drills",
+         {1'200, 3'450, 2'900},
+         {u"4,000", u"3,000", u"2,000", u"1,000", u"0"},
+         false},
+        {"below zero",
+         {-1'250, 600},
+         {u"1,000", u"500", u"0", u"-500", u"-1,000", u"-1,500"},
+         false},
+        {"every score zero", {0, 0}, {u"100", u"0"}, false},
+        {"graduated", {20'000, 76'050}, {u"80,000", u"60,000", u"40,000", u"20,000", u"0"}, true},
+        {"a year", {4'000, 81'047}, {u"100,000", u"75,000", u"50,000", u"25,000", u"0"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<history::DrillPoint> drills;
+        for (std::size_t i = 0; i < c.scores.size(); ++i)
+            drills.push_back(
+                {march3 + static_cast<std::int64_t>(i) * dayMs, c.scores[i], c.scores[i] > 75'000});
+        const auto chart = progress::layOutScoreChart(drills, plot, utc, tickSpacing);
+        std::vector<std::u16string> ticks;
+        for (const progress::ChartTick& tick : chart.scoreTicks)
+            ticks.insert(ticks.begin(), tick.label);
+        EXPECT_EQ(ticks, c.ticks);
+        EXPECT_DOUBLE_EQ(chart.scoreTicks.front().position, plot.bottom());
+        EXPECT_DOUBLE_EQ(chart.scoreTicks.back().position, plot.top);
+        EXPECT_EQ(chart.graduationY.has_value(), c.graduationLine);
+        for (std::size_t i = 0; i < c.scores.size(); ++i) {
+            EXPECT_GE(chart.points[i].y, plot.top);
+            EXPECT_LE(chart.points[i].y, plot.bottom());
+        }
+    }
+}
+
+TEST(ProgressView, IsEmptyOnlyWithoutDrillsAndAnswers) {
+    EXPECT_TRUE(progress::makeProgressView({}, utc).empty);
+    // A drill left with ESC before its first answer is a drill all the same.
+    history::ProgressSummary quitAtOnce;
+    quitAtOnce.drills = {{march3, 0, false}};
+    quitAtOnce.totals.drills = 1;
+    const auto view = progress::makeProgressView(quitAtOnce, utc);
+    EXPECT_FALSE(view.empty);
+    EXPECT_EQ(view.chart.points.size(), 1u);
+}
+
+TEST(ProgressView, TotalsInTheirOrderAsText) {
+    const auto view = progress::makeProgressView(progress_fixtures::smallHistory(), utc);
+    std::vector<std::u16string> values;
+    for (const progress::TotalFigure& figure : view.totals)
+        values.push_back(figure.value);
+    EXPECT_EQ(values, (std::vector<std::u16string>{u"4", u"32", u"3小時25分", u"76,050", u"1"}));
+}
+
+} // namespace

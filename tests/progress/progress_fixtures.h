@@ -1,0 +1,25 @@
+#pragma once
+
+#include "history/progress_summary.h"
+
+#include <cstdint>
+
+// Summaries of the history for the progress window's tests, with counts known by heart.
+namespace progress_fixtures {
+
+// 2025-03-03 00:00 UTC, a Monday.
+inline constexpr std::int64_t march3 = 1'740'960'000'000;
+inline constexpr std::int64_t hourMs = 3'600'000;
+inline constexpr std::int64_t dayMs = 24 * hourMs;
+
+// Four drills at 19:00 UTC on 3, 4, 7 and 11 March 2025, scoring 12,000, 30,000, 21,000 and
+// 76,050, the last one graduated. Letters asked: a 9 right of 10 (median 0.84 s), b 1 of 4
+// (2.15 s), d 5 of 5 (0.61 s), o 5 of 8 (1.32 s), q 0 of 2 (12.3 s), r 0 of 3, each time
+// run out (no median); no other letter. Confused: o typed as q 3 times, b as h twice, a as u
+// once.
+history::ProgressSummary smallHistory();
+
+// An uneven year of one drill a day, every letter asked, for the look of a full window.
+history::ProgressSummary yearOfDrills();
+
+} // namespace progress_fixtures
