@@ -1,18 +1,25 @@
 // Start-up time, resident memory and processor use of the drill's real window on a virtual X
-// server of its own (Xvfb), against a bare Qt window with one label started the same way in the
-// same run. Each run starts both programs one after the other; the drill also counts down a
-// question for the processor figure.
+// server of its own (Xvfb), against two references started the same way in the same run: the
+// floor (a bare Qt window with plain labels drawing the texts of the drill's first frame in its
+// faces) and the plain bare window with one label. Each run starts the three programs one after
+// the other, in an order that turns from run to run; the drill and the floor also open and
+// cancel confirmation boxes, and the drill counts down questions for the processor figure, once
+// at the slowest pace and once, with its score held at level 41, at the fastest.
+#include "bench/confirmation_round.h"
 #include "bench/first_frame.h"
 #include "bench/process_usage.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
 #include "tools/screen_driver/child_process.h"
 #include "tools/screen_driver/virtual_display.h"
+#include "tools/screen_driver/window_lookup.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -25,42 +32,75 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto startTimeout = 20s;
 constexpr auto terminateGrace = 2s;
+constexpr auto boxTimeout = 5s;
 constexpr auto residentAfterStart = 5s;
+// The first box opens right after that reading; its memory is read once the heap has settled.
+constexpr auto residentAfterFirstBox = 7s;
+constexpr int laterBoxes = 100;
+constexpr auto settleAfterBoxes = 1s;
 // From the first frame: the intro (41 ticks of 20 ms) and the 2000 ms wait are over, so a question
 // counts down throughout the window (an unanswered one is followed at once by the next).
 constexpr auto processorWindowFromFrame = 4s;
 constexpr auto processorWindow = 20s;
 constexpr int defaultRuns = 5;
 
-constexpr double startupGoal = 1.2;
+constexpr double startupGoal = 1.15;
 constexpr double memoryGoal = 1.1;
+constexpr double growthPerBoxGoalKib = 0.5;
 constexpr double processorGoalPercent = 1.0;
+constexpr const char* fastestPaceScore = "41000";
 
 constexpr screen_driver::Rgb white = screen_driver::rgb("#FFFFFF");
 constexpr screen_driver::Rgb fuchsia = screen_driver::rgb("#FF00FF");
 
+// The drill's white client area, and the power "99" in fuchsia at the top right; the floor
+// draws its "99" there too.
+const ui::Point backgroundPoint{140, 20};
+const ui::Rect powerArea{655, 5, 26, 27};
+
 struct Program {
+    const char* name;
     std::string path;
+    std::vector<std::string> arguments;
     bench::FrameSign sign;
+    bool opensBoxes;
     bool countsDown;
 };
 
-// The drill: its white client area, and the power "99" in fuchsia at the top right.
 Program drill() {
-    return {KESTROVA_PROGRAM,
-            {"Velquist   Tarnwick", {140, 20}, white, {655, 5, 26, 27}, fuchsia},
-            true};
+    return {"drill", KESTROVA_PROGRAM,
+            {},      {"Velquist   Tarnwick", backgroundPoint, white, powerArea, fuchsia},
+            true,    true};
 }
 
-// The bare window (bench/bare_window.cpp): white, its label in fuchsia at the top left.
+Program floorWindow() {
+    return {"floor",     BARE_WINDOW_PROGRAM,
+            {"--faces"}, {"Font floor", backgroundPoint, white, powerArea, fuchsia},
+            true,        false};
+}
+
+// White, its label in fuchsia at the top left.
 Program bareWindow() {
-    return {
-        BARE_WINDOW_PROGRAM, {"Bare window", {300, 300}, white, {10, 10, 120, 30}, fuchsia}, false};
+    return {"bare", BARE_WINDOW_PROGRAM,
+            {},     {"Bare window", {300, 300}, white, {10, 10, 120, 30}, fuchsia},
+            false,  false};
+}
+
+// The drill's window with its score held at level 41 before every question: 60 ms a tick.
+Program drillAtFastestPace() {
+    return {"drill at 60 ms",
+            HELD_LEVEL_PROGRAM,
+            {fastestPaceScore},
+            {"Velquist   Tarnwick", backgroundPoint, white, powerArea, fuchsia},
+            false,
+            true};
 }
 
 struct Run {
     double startupMs = 0;
     double residentKib = 0;
+    double residentAfterBoxKib = 0;
+    double growthPerBoxKib = 0;
     double processorPercent = 0;
 };
 
@@ -75,10 +115,21 @@ double secondsBetween(SteadyClock::time_point from, SteadyClock::time_point to) 
     return std::chrono::duration<double>(to - from).count();
 }
 
-template <class Value> Value required(std::optional<Value> value, const char* what) {
+template <class Value> Value required(std::optional<Value> value, const std::string& what) {
     if (!value)
-        throw std::runtime_error(std::string("could not read ") + what);
+        throw std::runtime_error("could not read " + what);
     return *value;
+}
+
+double residentOf(const screen_driver::ChildProcess& child) {
+    return static_cast<double>(
+        required(bench::residentKibibytes(child.pid()), "the resident memory"));
+}
+
+void openAndCancel(screen_driver::XConnection& x, const Program& program, Window window) {
+    if (!bench::openAndCancelBox(x, window, boxTimeout))
+        throw std::runtime_error(std::string(program.name) + ": a confirmation box did not " +
+                                 "open and close");
 }
 
 // Starts the program and measures it; a warm-up run stops at its first frame.
@@ -86,7 +137,7 @@ Run runOnce(const Program& program, const std::string& display, screen_driver::X
             bool warmUp) {
     Run run;
     const auto started = SteadyClock::now();
-    screen_driver::ChildProcess child(program.path, {}, environmentFor(display));
+    screen_driver::ChildProcess child(program.path, program.arguments, environmentFor(display));
     const auto frame =
         bench::waitForFirstFrame(x, program.sign, startTimeout, [&] { return child.hasExited(); });
     if (!frame)
@@ -96,11 +147,23 @@ Run runOnce(const Program& program, const std::string& display, screen_driver::X
         return run;
 
     std::this_thread::sleep_until(started + residentAfterStart);
-    run.residentKib =
-        static_cast<double>(required(bench::residentKibibytes(child.pid()), "the resident memory"));
+    run.residentKib = residentOf(child);
+
+    if (program.opensBoxes) {
+        const Window window =
+            required(screen_driver::findWindowByCaption(x, program.sign.caption), "the window");
+        openAndCancel(x, program, window);
+        std::this_thread::sleep_until(started + residentAfterFirstBox);
+        run.residentAfterBoxKib = residentOf(child);
+        for (int box = 0; box < laterBoxes; ++box)
+            openAndCancel(x, program, window);
+        std::this_thread::sleep_for(settleAfterBoxes);
+        run.growthPerBoxKib = (residentOf(child) - run.residentAfterBoxKib) / laterBoxes;
+    }
 
     if (program.countsDown) {
-        std::this_thread::sleep_until(*frame + processorWindowFromFrame);
+        std::this_thread::sleep_until(
+            std::max(SteadyClock::now(), *frame + processorWindowFromFrame));
         const double before = required(bench::processorSeconds(child.pid()), "the processor time");
         const auto from = SteadyClock::now();
         std::this_thread::sleep_until(from + processorWindow);
@@ -118,10 +181,83 @@ int runsFromArguments(int argc, char* argv[]) {
     return defaultRuns;
 }
 
-std::string medians(const std::vector<double>& drillValues, const std::vector<double>& bareValues,
-                    double scale, const char* unit) {
-    return bench::fixed(bench::median(drillValues) / scale, 1) + " " + unit + " against " +
-           bench::fixed(bench::median(bareValues) / scale, 1) + " " + unit;
+// Each figure of every run, by program.
+struct Series {
+    std::vector<double> startupMs, residentKib, residentAfterBoxKib, growthPerBoxKib,
+        processorPercent;
+
+    void add(const Run& run) {
+        startupMs.push_back(run.startupMs);
+        residentKib.push_back(run.residentKib);
+        residentAfterBoxKib.push_back(run.residentAfterBoxKib);
+        growthPerBoxKib.push_back(run.growthPerBoxKib);
+        processorPercent.push_back(run.processorPercent);
+    }
+};
+
+// The median of the per-run ratios, with the two medians it compares.
+std::string ratioText(const std::vector<double>& ratios, const std::vector<double>& drillValues,
+                      const std::vector<double>& otherValues, double scale, const char* unit,
+                      int runs) {
+    return bench::fixed(bench::median(ratios), 2) + " (median of " + std::to_string(runs) +
+           " runs); " + bench::fixed(bench::median(drillValues) / scale, 1) + " " + unit +
+           " against " + bench::fixed(bench::median(otherValues) / scale, 1) + " " + unit;
+}
+
+std::vector<double> ratios(const std::vector<double>& drillValues,
+                           const std::vector<double>& otherValues) {
+    std::vector<double> result;
+    for (std::size_t i = 0; i < drillValues.size(); ++i)
+        result.push_back(drillValues[i] / otherValues[i]);
+    return result;
+}
+
+void printRatio(const std::string& name, const std::vector<double>& drillValues,
+                const std::vector<double>& otherValues, double scale, const char* unit,
+                std::optional<double> goal) {
+    const std::vector<double> perRun = ratios(drillValues, otherValues);
+    const double ratio = bench::median(perRun);
+    const int runs = static_cast<int>(perRun.size());
+    bench::printRow({name, ratioText(perRun, drillValues, otherValues, scale, unit, runs),
+                     goal ? "≤ " + bench::fixed(*goal, 2) : "none (reference)",
+                     !goal || ratio <= *goal});
+}
+
+void printReport(std::map<std::string, Series>& series, int runs) {
+    const Series& drillRuns = series["drill"];
+    const Series& floorRuns = series["floor"];
+    const Series& bareRuns = series["bare"];
+    constexpr double kib = 1.0, mib = 1024.0;
+    printRatio("Start-up, exec to first painted frame: drill / floor", drillRuns.startupMs,
+               floorRuns.startupMs, kib, "ms", startupGoal);
+    printRatio("Start-up, exec to first painted frame: drill / bare window", drillRuns.startupMs,
+               bareRuns.startupMs, kib, "ms", std::nullopt);
+    printRatio("Resident memory 5 s after start: drill / floor", drillRuns.residentKib,
+               floorRuns.residentKib, mib, "MiB", memoryGoal);
+    printRatio("Resident memory 5 s after start: drill / bare window", drillRuns.residentKib,
+               bareRuns.residentKib, mib, "MiB", std::nullopt);
+    printRatio("Resident memory after the first confirmation box: drill / floor",
+               drillRuns.residentAfterBoxKib, floorRuns.residentAfterBoxKib, mib, "MiB",
+               memoryGoal);
+
+    const double growth = bench::median(drillRuns.growthPerBoxKib);
+    bench::printRow(
+        {"Resident memory growth per box over " + std::to_string(laterBoxes) + " more boxes",
+         bench::fixed(growth, 2) + " KiB a box (median of " + std::to_string(runs) +
+             " runs); the floor, a new QMessageBox each time: " +
+             bench::fixed(bench::median(floorRuns.growthPerBoxKib), 2) + " KiB",
+         "≤ " + bench::fixed(growthPerBoxGoalKib, 1) + " KiB", growth <= growthPerBoxGoalKib});
+
+    const auto processorRow = [&](const char* pace, const Series& paced) {
+        const double percent = bench::median(paced.processorPercent);
+        bench::printRow(
+            {std::string("Processor over 20 s with a question counting down at ") + pace,
+             bench::fixed(percent, 2) + " % of one core (median of " + std::to_string(runs) +
+                 " runs)",
+             "< " + bench::fixed(processorGoalPercent, 0) + " %", percent < processorGoalPercent});
+    };
+    processorRow("200 ms a tick (level 0)", drillRuns);
+    processorRow("60 ms a tick (level 41)", series["drill at 60 ms"]);
 }
 
 } // namespace
@@ -135,52 +271,31 @@ int main(int argc, char* argv[]) {
         setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
         screen_driver::VirtualDisplay display;
         screen_driver::XConnection x(display.name());
-        const Program programs[] = {drill(), bareWindow()};
-        for (const Program& program : programs)
+        // The three compared programs, then the drill at the fastest pace for its processor.
+        const std::vector<Program> compared{drill(), floorWindow(), bareWindow()};
+        const Program fastest = drillAtFastestPace();
+        for (const Program& program : compared)
             runOnce(program, display.name(), x, true);
 
-        std::vector<double> startupRatios, memoryRatios, processor;
-        std::vector<double> drillStartup, bareStartup, drillResident, bareResident;
+        std::map<std::string, Series> series;
         for (int i = 0; i < runs; ++i) {
-            // Alternating which starts first, so a drift of the machine weighs on both alike.
-            const bool drillFirst = i % 2 == 0;
-            Run drillRun, bareRun;
-            for (int turn = 0; turn < 2; ++turn) {
-                if ((turn == 0) == drillFirst)
-                    drillRun = runOnce(programs[0], display.name(), x, false);
-                else
-                    bareRun = runOnce(programs[1], display.name(), x, false);
+            // Each program goes first in turn, so a drift of the machine weighs on all alike.
+            for (std::size_t turn = 0; turn < compared.size(); ++turn) {
+                const Program& program = compared[(turn + i) % compared.size()];
+                const Run run = runOnce(program, display.name(), x, false);
+                series[program.name].add(run);
+                std::fprintf(stderr,
+                             "run %d %-6s: start-up %4.0f ms, resident %6.0f KiB, after a box "
+                             "%6.0f KiB, %.2f KiB more a box, processor %.2f %%\n",
+                             i + 1, program.name, run.startupMs, run.residentKib,
+                             run.residentAfterBoxKib, run.growthPerBoxKib, run.processorPercent);
             }
-            std::fprintf(stderr,
-                         "run %d: start-up %.0f ms / %.0f ms, resident %.0f KiB / %.0f KiB, "
-                         "processor %.2f %%\n",
-                         i + 1, drillRun.startupMs, bareRun.startupMs, drillRun.residentKib,
-                         bareRun.residentKib, drillRun.processorPercent);
-            startupRatios.push_back(drillRun.startupMs / bareRun.startupMs);
-            memoryRatios.push_back(drillRun.residentKib / bareRun.residentKib);
-            processor.push_back(drillRun.processorPercent);
-            drillStartup.push_back(drillRun.startupMs);
-            bareStartup.push_back(bareRun.startupMs);
-            drillResident.push_back(drillRun.residentKib);
-            bareResident.push_back(bareRun.residentKib);
+            const Run run = runOnce(fastest, display.name(), x, false);
+            series[fastest.name].add(run);
+            std::fprintf(stderr, "run %d at 60 ms: processor %.2f %%\n", i + 1,
+                         run.processorPercent);
         }
-
-        const std::string ofRuns = " (median of " + std::to_string(runs) + " runs)";
-        const double startup = bench::median(startupRatios);
-        bench::printRow({"Start-up, exec to first painted frame: drill / bare window",
-                         bench::fixed(startup, 2) + ofRuns + "; " +
-                             medians(drillStartup, bareStartup, 1.0, "ms"),
-                         "≤ " + bench::fixed(startupGoal, 1), startup <= startupGoal});
-        const double memory = bench::median(memoryRatios);
-        bench::printRow({"Resident memory 5 s after start: drill / bare window",
-                         bench::fixed(memory, 2) + ofRuns + "; " +
-                             medians(drillResident, bareResident, 1024.0, "MiB"),
-                         "≤ " + bench::fixed(memoryGoal, 1), memory <= memoryGoal});
-        const double percent = bench::median(processor);
-        bench::printRow({"Processor over 20 s with a question counting down",
-                         bench::fixed(percent, 2) + " % of one core" + ofRuns,
-                         "< " + bench::fixed(processorGoalPercent, 0) + " %",
-                         percent < processorGoalPercent});
+        printReport(series, runs);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_startup_bench: %s\n", error.what());
