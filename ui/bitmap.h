@@ -21,6 +21,11 @@ public:
     Color pixel(int x, int y) const { return pixels_[index(x, y)]; }
     void setPixel(int x, int y, Color color) { pixels_[index(x, y)] = color; }
 
+    // The pixels row after row from the top, each row width() pixels from the left with no
+    // padding: a packed picture of three bytes a pixel (red, green, blue), as a toolkit takes
+    // it in one call.
+    const Color* packedRows() const { return pixels_.data(); }
+
     // Fills the inclusive pixel ranges x0..x1, y0..y1, clipped to the picture.
     void fillRect(int x0, int y0, int x1, int y1, Color color);
 

@@ -19,6 +19,8 @@ struct Color {
     }
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
+// Bitmaps hand out their pixels as packed three-byte rows.
+static_assert(sizeof(Color) == 3 && alignof(Color) == 1);
 
 namespace colors {
 inline constexpr Color white = Color::fromRgb(0xFFFFFF);

@@ -5,15 +5,13 @@
 namespace qtui {
 
 QImage toQImage(const ui::Bitmap& bitmap) {
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const ui::Color color = bitmap.pixel(x, y);
-            line[x] = qRgb(color.red, color.green, color.blue);
-        }
-    }
-    return image;
+    if (bitmap.isNull())
+        return {};
+    // The bitmap's packed rows, wrapped without a copy and converted in one call.
+    constexpr int bytesPerPixel = 3;
+    const QImage packed(reinterpret_cast<const uchar*>(bitmap.packedRows()), bitmap.width(),
+                        bitmap.height(), bitmap.width() * bytesPerPixel, QImage::Format_RGB888);
+    return packed.convertToFormat(QImage::Format_RGB32);
 }
 
 ui::Bitmap toBitmap(const QImage& image) {
