@@ -96,7 +96,7 @@ TForm1::TForm1(Runtime& runtime)
       Label7(*this, {.placement = {336, 256, 32, 13}, .font = defaultFont, .caption = u"Label7"}),
       Label8(*this, {.placement = {616, 8, 30, 13}, .font = powerHeadingFont, .caption = u"Power"}),
       imgKeyboard(*this, {.placement = {36, 239, 585, 170}}),
-      Image1(*this, {.placement = {5, 419, 81, 75}, .fit = PictureFit::proportionalFromTopLeft}),
+      Image1(*this, {.placement = decorationBox, .fit = PictureFit::proportionalFromTopLeft}),
       txtProgrammer(*this, {.placement = {creditLineStartLeft, 477, 200, 19},
                             .font = kai(19, colors::red, Charset::ansi),
                             .caption = creditLine,
@@ -117,7 +117,7 @@ TForm1::TForm1(Runtime& runtime)
     const auto keyboardShapes = keyboard::keyboardDrawing();
     imgKeyboard.setBitmap(keyboard, keyboardShapes);
     imgBackup.setBitmap(keyboard, keyboardShapes);
-    Image1.setBitmap(runtime.loadPicture(decorationPicture));
+    Image1.setBuiltInPicture(runtime.findBuiltInPicture(decorationPicture));
 
     bindHandlers();
 }

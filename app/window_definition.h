@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/font.h"
+#include "ui/geometry.h"
 
 #include <string>
 
@@ -18,5 +19,7 @@ inline const std::u16string creditLine = u"Kestrova 倉頡字根練習";
 // Where the credit line starts, whatever its width.
 inline constexpr int creditLineStartLeft = 62;
 
-// The name of the decorative picture among the pictures built into the program.
+// The name of the decorative picture among the pictures built into the program, and the box it
+// is stretched into with its proportions kept.
 inline constexpr const char* decorationPicture = "decoration";
+inline constexpr ui::Rect decorationBox{5, 419, 81, 75};

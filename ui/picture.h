@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/bitmap.h"
+#include "ui/built_in_picture.h"
 #include "ui/element.h"
 #include "ui/picture_drawing.h"
 
@@ -21,7 +22,12 @@ struct PictureDefinition {
     bool visible = true;
 };
 
-// A bitmap shown on the window. Every change of its pixels marks it dirty.
+// Where a picture of that size goes when it is stretched into the box with its proportions
+// kept, from the box's top left corner.
+Rect proportionalFromTopLeft(const Rect& box, Size picture);
+
+// A bitmap shown on the window, or a picture built into the program that the runtime draws.
+// Every change of its pixels marks it dirty.
 //
 // A bitmap may come with a drawing of it as shapes, which a runtime draws in its place where the
 // window is shown at another pixel density. Editing the pixels keeps the drawing (it reads the
@@ -32,6 +38,11 @@ public:
 
     const Bitmap& bitmap() const { return bitmap_; }
     void setBitmap(Bitmap bitmap, std::shared_ptr<const PictureDrawing> drawing = nullptr);
+    // Shows the built-in picture in place of a bitmap; it is sized and stretched as a bitmap of
+    // its size would be. Setting a bitmap again drops it.
+    void setBuiltInPicture(BuiltInPicture picture);
+    // The built-in picture shown; a null one while a bitmap is.
+    const BuiltInPicture& builtInPicture() const { return builtIn_; }
     // Copies the pixels of another picture's bitmap, and its drawing, over this one's; the source
     // is untouched.
     void copyBitmapFrom(const Picture& source);
@@ -56,10 +67,13 @@ public:
 
 private:
     static std::uint64_t nextRevision();
+    // The size of what is shown, the bitmap or the built-in picture; empty when nothing is.
+    Size shownSize() const;
 
     PictureFit fit_;
     Bitmap bitmap_;
     std::shared_ptr<const PictureDrawing> drawing_;
+    BuiltInPicture builtIn_;
     std::uint64_t revision_ = nextRevision();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/bitmap.h"
+#include "ui/built_in_picture.h"
 #include "ui/clock.h"
 #include "ui/font.h"
 #include "ui/geometry.h"
@@ -30,8 +30,8 @@ public:
     virtual Size windowOuterSize() = 0;
     // Makes the window the active window again if another one (such as the box) is active.
     virtual void activateWindow() = 0;
-    // Decodes a picture built into the program.
-    virtual Bitmap loadPicture(std::string_view name) = 0;
+    // The picture built into the program under that name; a null one when there is none.
+    virtual BuiltInPicture findBuiltInPicture(std::string_view name) = 0;
 
     // True when the user chose OK; Cancel, closing the box and the window closing while the box
     // is open give false.

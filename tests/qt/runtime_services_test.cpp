@@ -236,12 +236,48 @@ TEST_F(QtRuntimeServices, PicturesAreRepeatedNotBlendedAtTwiceTheDensity) {
         }
 }
 
-TEST_F(QtRuntimeServices, BuiltInPictureLoadsByName) {
-    const ui::Bitmap decoration = runtime.loadPicture("decoration");
-    EXPECT_EQ(decoration.width(), 580);
-    EXPECT_EQ(decoration.height(), 689);
-    EXPECT_NE(decoration.pixel(0, 0), decoration.pixel(480, 450)) << "paper and seal alike";
-    EXPECT_TRUE(runtime.loadPicture("no such picture").isNull());
+TEST_F(QtRuntimeServices, BuiltInPictureIsFoundByNameWithItsSize) {
+    const ui::BuiltInPicture decoration = runtime.findBuiltInPicture("decoration");
+    EXPECT_EQ(decoration.name, "decoration");
+    EXPECT_EQ(decoration.size, (ui::Size{580, 689}));
+    EXPECT_TRUE(runtime.findBuiltInPicture("no such picture").isNull());
+}
+
+// The built-in picture's pixels as a bitmap of the window model.
+ui::Bitmap decodedBitmap(const QString& path) {
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    ui::Bitmap bitmap(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            bitmap.setPixel(x, y, ui::Color::fromRgb(image.pixel(x, y) & 0xFFFFFF));
+    return bitmap;
+}
+
+TEST_F(QtRuntimeServices, StretchedBuiltInPictureShowsWhatItsWholeBitmapWouldAtEveryDensity) {
+    // The window's box for the decorative picture, in a form of its own each way.
+    const ui::PictureDefinition stretched{.placement = {5, 419, 81, 75},
+                                          .fit = ui::PictureFit::proportionalFromTopLeft};
+    ui::Form builtInForm{runtime, {u"built-in", clientSize}};
+    ui::Picture builtIn(builtInForm, stretched);
+    builtIn.setBuiltInPicture(runtime.findBuiltInPicture("decoration"));
+    ui::Form bitmapForm{runtime, {u"bitmap", clientSize}};
+    ui::Picture wholeBitmap(bitmapForm, stretched);
+    wholeBitmap.setBitmap(decodedBitmap(QStringLiteral(":/assets/decoration.png")));
+    ASSERT_EQ(builtIn.drawnRect(), wholeBitmap.drawnRect());
+
+    // Densities the build stores copies for, and some it does not.
+    for (const qreal density : {1.0, 1.25, 1.5, 2.0, 3.0, 1.3, 2.2}) {
+        SCOPED_TRACE(density);
+        const QImage shown = qtui::renderForm(builtInForm, density);
+        const QImage expected = qtui::renderForm(bitmapForm, density);
+        ASSERT_EQ(shown.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += shown.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "pixels differ from the whole picture's";
+        EXPECT_FALSE(all(shown, shown.rect(), isWhite)) << "nothing drawn";
+    }
 }
 
 } // namespace

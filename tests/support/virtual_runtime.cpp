@@ -58,8 +58,8 @@ ui::Size VirtualRuntime::windowOuterSize() {
     return {client.width + frameWidth, client.height + frameHeight};
 }
 
-ui::Bitmap VirtualRuntime::loadPicture(std::string_view) {
-    return ui::Bitmap(decorationWidth, decorationHeight, ui::colors::gray);
+ui::BuiltInPicture VirtualRuntime::findBuiltInPicture(std::string_view name) {
+    return {std::string(name), {decorationWidth, decorationHeight}};
 }
 
 bool VirtualRuntime::confirm(std::u16string_view title, std::u16string_view text) {

@@ -70,7 +70,7 @@ public:
     ui::TextExtent measureText(const ui::Font& font, std::u16string_view line) override;
     ui::Size windowOuterSize() override;
     void activateWindow() override { ++activations_; }
-    ui::Bitmap loadPicture(std::string_view name) override;
+    ui::BuiltInPicture findBuiltInPicture(std::string_view name) override;
     bool confirm(std::u16string_view title, std::u16string_view text) override;
     void beep() override { ++beeps_; }
     void pause(int milliseconds) override;

@@ -130,6 +130,24 @@ TEST_F(WindowModel, APicturesDrawingGoesWithItsBitmap) {
     EXPECT_EQ(shown.drawing(), nullptr) << "kept for another bitmap";
 }
 
+TEST_F(WindowModel, ABuiltInPictureIsSizedAndStretchedAsABitmapOfItsSize) {
+    const ui::BuiltInPicture decoration{"decoration", {580, 689}};
+    ui::Picture stretched(
+        form, {.placement = {5, 419, 81, 75}, .fit = ui::PictureFit::proportionalFromTopLeft});
+    stretched.setBuiltInPicture(decoration);
+    EXPECT_EQ(stretched.drawnRect(), (ui::Rect{5, 419, 63, 75}));
+    EXPECT_TRUE(stretched.bitmap().isNull());
+
+    ui::Picture natural(form, {.placement = {36, 239, 10, 10}});
+    natural.setBuiltInPicture(decoration);
+    EXPECT_EQ(natural.bounds(), (ui::Rect{36, 239, 580, 689}));
+    runtime.takeDirtyAreas();
+    natural.setBitmap(ui::Bitmap(585, 170));
+    EXPECT_TRUE(natural.builtInPicture().isNull()) << "the bitmap replaces the built-in picture";
+    EXPECT_EQ(natural.bounds(), (ui::Rect{36, 239, 585, 170}));
+    EXPECT_FALSE(runtime.takeDirtyAreas().empty()) << "the change was not painted";
+}
+
 // Records the order in which elements are painted.
 class OrderRecorder : public ui::ElementPainter {
 public:

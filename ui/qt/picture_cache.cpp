@@ -2,20 +2,28 @@
 
 #include "ui/picture.h"
 #include "ui/qt/bitmap_conversion.h"
+#include "ui/qt/built_in_pictures.h"
+#include "ui/qt/drawn_copy.h"
 
 namespace qtui {
 
 namespace {
 
 QImage convert(const ui::Picture& picture, qreal devicePixelRatio) {
-    QImage image = toQImage(picture.bitmap());
-    if (picture.fit() == ui::PictureFit::naturalSize)
-        return image;
+    const bool stretched = picture.fit() != ui::PictureFit::naturalSize;
     const ui::Rect drawn = picture.drawnRect();
-    const QSize deviceSize(qRound(drawn.width * devicePixelRatio),
-                           qRound(drawn.height * devicePixelRatio));
-    if (image.size() != deviceSize)
-        image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize deviceSize = deviceSizeOf(drawn, devicePixelRatio);
+    if (const ui::BuiltInPicture& builtIn = picture.builtInPicture(); !builtIn.isNull()) {
+        if (!stretched)
+            return drawnBuiltInPicture(builtIn.name, {builtIn.size.width, builtIn.size.height});
+        QImage image = drawnBuiltInPicture(builtIn.name, deviceSize);
+        image.setDevicePixelRatio(devicePixelRatio);
+        return image;
+    }
+    QImage image = toQImage(picture.bitmap());
+    if (!stretched)
+        return image;
+    image = drawnCopy(image, deviceSize);
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }

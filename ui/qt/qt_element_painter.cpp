@@ -124,7 +124,7 @@ void QtElementPainter::paint(const ui::Shape& shape) {
 
 void QtElementPainter::paint(const ui::Picture& picture) {
     const ui::Rect drawn = picture.drawnRect();
-    if (picture.bitmap().isNull() || drawn.isEmpty())
+    if (drawn.isEmpty())
         return;
     const qreal scale = painter_.device()->devicePixelRatioF();
     // A picture with a drawing stays sharp at every density: drawn from its shapes.

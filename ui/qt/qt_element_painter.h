@@ -14,10 +14,11 @@ class PictureCache;
 // - a label's caption, one line per line break, inside its bounds; an opaque label first fills
 //   its bounds with the window's colour;
 // - a shape's outline with its pen, inside its bounds, without filling it;
-// - a picture's bitmap into the part of the element it covers: pixel for pixel at its natural
-//   size, or stretched with its proportions kept. Where the window is scaled by a whole factor,
-//   pixels are repeated rather than blended. A picture with a drawing (the keyboard) is drawn
-//   from its shapes instead wherever the density is not 1, so it stays sharp at every density;
+// - a picture (its bitmap or its built-in picture) into the part of the element it covers:
+//   pixel for pixel at its natural size, or stretched with its proportions kept. Where the
+//   window is scaled by a whole factor, pixels are repeated rather than blended. A picture with a
+//   drawing (the keyboard) is drawn from its shapes instead wherever the density is not 1, so it
+//   stays sharp at every density;
 // - an edit box: a white field in a grey frame with its text, clipped to its bounds.
 class QtElementPainter final : public ui::ElementPainter {
 public:

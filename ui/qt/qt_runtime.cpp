@@ -1,7 +1,7 @@
 #include "ui/qt/qt_runtime.h"
 
 #include "ui/form.h"
-#include "ui/qt/bitmap_conversion.h"
+#include "ui/qt/built_in_pictures.h"
 #include "ui/qt/deadline_waker.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/form_widget.h"
@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -25,12 +24,6 @@ namespace {
 
 constexpr double millisecondsPerDay = 86'400'000.0;
 const QDate dayZero(1899, 12, 30);
-
-// Where the pictures built in with the resource system are found by name.
-QString picturePath(std::string_view name) {
-    return QStringLiteral(":/assets/%1.png")
-        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-}
 
 ui::TextExtent measureWithFontMetrics(const ui::Font& font, std::u16string_view line) {
     const MatchedFont matched = matchFont(font);
@@ -137,8 +130,8 @@ void QtRuntime::activateWindow() {
     window_->activateWindow();
 }
 
-ui::Bitmap QtRuntime::loadPicture(std::string_view name) {
-    return toBitmap(QImage(picturePath(name)));
+ui::BuiltInPicture QtRuntime::findBuiltInPicture(std::string_view name) {
+    return qtui::findBuiltInPicture(name);
 }
 
 bool QtRuntime::confirm(std::u16string_view title, std::u16string_view text) {
