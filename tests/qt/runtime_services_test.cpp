@@ -171,6 +171,29 @@ TEST_F(QtRuntimeServices, ConfirmationBoxAsksWithOkAndCancel) {
     }
 }
 
+TEST_F(QtRuntimeServices, OneBoxServesEveryQuestionWithItsOwnTitleAndAnswer) {
+    show();
+    std::vector<QMessageBox*> boxes;
+    std::vector<QString> titles;
+    const auto ask = [&](const char16_t* title, void (*answer)(QMessageBox&)) {
+        whenBoxOpens([&, answer](QMessageBox& box) {
+            boxes.push_back(&box);
+            titles.push_back(box.windowTitle());
+            answer(box);
+        });
+        return runtime.confirm(title, u"");
+    };
+    EXPECT_TRUE(ask(u"first", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }));
+    EXPECT_FALSE(ask(u"second", [](QMessageBox& box) { box.close(); }))
+        << "the OK of the box before counted again";
+    EXPECT_FALSE(ask(u"third", [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }));
+    EXPECT_EQ(titles, (std::vector<QString>{"first", "second", "third"}));
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], boxes[1]) << "a new box for the second question";
+    EXPECT_EQ(boxes[1], boxes[2]) << "a new box for the third question";
+    EXPECT_EQ(openBox(), nullptr) << "the box stays on the screen";
+}
+
 TEST_F(QtRuntimeServices, TimersAndTypingGoOnWhileTheBoxIsOpen) {
     ui::Timer timer(form.scheduler(), {.interval = 10, .enabled = true});
     int ticks = 0;

@@ -97,6 +97,16 @@ QString cachedFamily(const QString& face, ui::Charset charset) {
 
 } // namespace
 
+QFont withKaiFallback(QFont font) {
+    const QString kai = installedKaiFace();
+    QStringList families = font.families();
+    if (kai.isEmpty() || families.contains(kai))
+        return font;
+    families.append(kai);
+    font.setFamilies(families);
+    return font;
+}
+
 MatchedFont matchFont(const ui::Font& font) {
     const QString face = toQString(font.face);
     MatchedFont matched;
@@ -105,12 +115,7 @@ MatchedFont matchFont(const ui::Font& font) {
     const QString family = matched.substitutesTickAndCross
                                ? cachedFamily(sansFace, ui::Charset::defaultCharset)
                                : cachedFamily(face, font.charset);
-    matched.font = QFont(family);
-    // Chinese characters in a Latin face are drawn from the Kai face the window uses anyway,
-    // rather than from the face the system would fall back to: that is another face of the same
-    // large font file, loaded a second time.
-    if (const QString kai = installedKaiFace(); !kai.isEmpty() && kai != family)
-        matched.font.setFamilies({family, kai});
+    matched.font = withKaiFallback(QFont(family));
     matched.font.setPixelSize(std::max(font.pixelHeight, 1));
     // Whole-pixel advances without kerning, as the window's text output has: a caption that
     // grows from its right edge then keeps its last glyph in place when it loses a digit.

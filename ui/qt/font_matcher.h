@@ -22,6 +22,12 @@ struct MatchedFont {
 
 MatchedFont matchFont(const ui::Font& font);
 
+// The font with the window's Kai face behind its own faces, where one is installed: Chinese
+// characters the font lacks are drawn from the Kai face the window uses anyway, rather than from
+// the face the system would fall back to, another face of the same large font file that would
+// be loaded a second time.
+QFont withKaiFallback(QFont font);
+
 // What is drawn for one line of a caption in the matched font.
 QString displayedText(const MatchedFont& font, std::u16string_view line);
 

@@ -7,6 +7,7 @@
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_conversions.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -31,20 +32,42 @@ ui::TextExtent measureWithFontMetrics(const ui::Font& font, std::u16string_view 
     return {metrics.horizontalAdvance(displayedText(matched, line)), metrics.height()};
 }
 
-// Shows an OK/Cancel message box without owner and without modality, and runs an event loop of
-// its own until it is answered, so the main window stays usable and timers keep firing.
-// True for OK; Cancel, closing the box and the application quitting meanwhile give false.
-bool runConfirmationBox(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel);
-    box.setWindowModality(Qt::NonModal);
-    box.setEscapeButton(QMessageBox::Cancel);
+// An OK/Cancel message box without owner and without modality.
+std::unique_ptr<QMessageBox> makeConfirmationBox() {
+    // The box measures its title in the application's font to find its width: with the Kai face
+    // behind it, the title's characters come from the face the window has loaded already.
+    QApplication::setFont(withKaiFallback(QApplication::font()));
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString(), QString(),
+                                             QMessageBox::Ok | QMessageBox::Cancel);
+    box->setWindowModality(Qt::NonModal);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+// Shows the box with the title and text, and runs an event loop of its own until it is
+// answered, so the main window stays usable and timers keep firing. True for OK; Cancel, closing
+// the box and the application quitting meanwhile give false.
+bool runConfirmationBox(QMessageBox& box, const QString& title, const QString& text) {
+    box.setWindowTitle(title);
+    box.setText(text);
+    // Shown again, the box starts as a new one would, with no widget of it focused.
+    if (QWidget* focused = box.focusWidget())
+        focused->clearFocus();
+    bool ok = false;
     QEventLoop loop;
-    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    const auto answer =
+        QObject::connect(&box, &QMessageBox::buttonClicked, [&](QAbstractButton* button) {
+            ok = button == box.button(QMessageBox::Ok);
+        });
+    const auto end = QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
     // QCoreApplication::exit() ends every running loop, this one too; once the application is
-    // quitting, a new loop ends at once.
+    // quitting, a new loop ends at once. The box is then still shown.
     loop.exec();
-    return box.clickedButton() == box.button(QMessageBox::Ok);
+    QObject::disconnect(answer);
+    QObject::disconnect(end);
+    box.hide();
+    return ok;
 }
 
 } // namespace
@@ -137,7 +160,15 @@ ui::BuiltInPicture QtRuntime::findBuiltInPicture(std::string_view name) {
 bool QtRuntime::confirm(std::u16string_view title, std::u16string_view text) {
     if (closed_)
         return false;
-    const bool ok = runConfirmationBox(toQString(title), toQString(text));
+    // One box for each box open at once (ESC in the main window while a box is open asks again
+    // in a second one), made when first needed and kept: a new QMessageBox each time grows the
+    // heap by some kilobytes a box.
+    if (openBoxes_ == confirmationBoxes_.size())
+        confirmationBoxes_.push_back(makeConfirmationBox());
+    QMessageBox& box = *confirmationBoxes_[openBoxes_];
+    ++openBoxes_;
+    const bool ok = runConfirmationBox(box, toQString(title), toQString(text));
+    --openBoxes_;
     // The window closed while the box was open (even right after its OK) ends the program at
     // once: the answer no longer counts.
     return ok && !closed_;

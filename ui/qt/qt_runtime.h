@@ -10,8 +10,10 @@
 #include <QSize>
 
 #include <memory>
+#include <vector>
 
 class QDateTime;
+class QMessageBox;
 
 namespace ui {
 class Form;
@@ -74,6 +76,8 @@ private:
     std::unique_ptr<FormWidget> window_;
     std::unique_ptr<DeadlineWaker> waker_;
     DesktopBeep desktopBeep_;
+    std::vector<std::unique_ptr<QMessageBox>> confirmationBoxes_;
+    std::size_t openBoxes_ = 0;
     bool closed_ = false;
 };
 
