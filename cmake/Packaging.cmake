@@ -21,9 +21,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the program links come from dpkg-shlibdeps; what it only opens at run time is
-# named here: the Kai face, Liberation Sans, DejaVu and the sound theme of the beep.
+# named here: the Kai face, Liberation Sans, DejaVu, and the sound library (loaded at the first
+# beep) with the sound theme of the beep.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arphic-ukai, fonts-liberation2, fonts-dejavu-core, sound-theme-freedesktop")
+    "fonts-arphic-ukai, fonts-liberation2, fonts-dejavu-core, libcanberra0, sound-theme-freedesktop")
 
 include(CPack)

@@ -19,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace image_probe;
@@ -228,6 +232,27 @@ TEST_F(QtRuntimeServices, ClosingTheWindowWhileTheBoxIsOpenEndsBoth) {
     EXPECT_FALSE(answered) << "the box counted as OK";
     EXPECT_EQ(openBox(), nullptr);
     EXPECT_FALSE(runtime.confirm(u"title", u"")) << "a box after the end was answered";
+}
+
+// Whether a shared library whose file name starts with the prefix is mapped into this process.
+bool libraryLoaded(const std::string& prefix) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (const auto slash = line.rfind('/');
+            slash != std::string::npos && line.compare(slash + 1, prefix.size(), prefix) == 0)
+            return true;
+    return false;
+}
+
+TEST_F(QtRuntimeServices, TheSoundLibraryIsLoadedAtTheFirstBeepOnly) {
+    const std::string canberra = "libcanberra.so";
+    show();
+    EXPECT_FALSE(libraryLoaded(canberra)) << "loaded before the first beep";
+    runtime.beep();
+    if (!libraryLoaded(canberra) && !dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD) &&
+        !dlopen("libcanberra.so.0", RTLD_LAZY))
+        GTEST_SKIP() << "libcanberra is not installed";
+    EXPECT_TRUE(libraryLoaded(canberra)) << "the beep did not load it";
 }
 
 TEST_F(QtRuntimeServices, ChangedPicturePixelsAreShownAtTheNextPaint) {
