@@ -4,13 +4,17 @@
 #include "image_probe.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/form_renderer.h"
+#include "ui/qt/picture_cache.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace image_probe;
 
@@ -114,6 +118,40 @@ TEST_F(WindowPainting, FramesAreRoundedDottedLimeInsideTheirBoxes) {
         // Nothing past the box's edges.
         EXPECT_EQ(count(image, box.adjusted(-1, -1, 1, 1), near(lime)),
                   count(image, box, near(lime)));
+    }
+}
+
+TEST_F(WindowPainting, PartsRepaintedOnTheirOwnShowThePixelsOfTheWholeWindow) {
+    // Areas the drill repaints on their own: the radicals in their frames, the power, the tick
+    // or cross, the score, and one across a frame's corner and the outer frame's edge.
+    const std::vector<QRect> parts{area(form.Q),        area(form.txtKey),
+                                   area(form.txtConst), area(form.txtResponse),
+                                   area(form.txtScore), QRect(0, 20, 200, 40)};
+    for (const qreal scale : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        const QImage whole = qtui::renderForm(form, scale);
+        QImage pieces(whole.size(), QImage::Format_RGB32);
+        pieces.setDevicePixelRatio(scale);
+        pieces.fill(Qt::black);
+        {
+            qtui::PictureCache pictures;
+            QPainter painter(&pieces);
+            for (const QRect& part : parts) {
+                painter.save();
+                painter.setClipRect(part);
+                qtui::paintForm(painter, form, qtui::toRect(part), pictures);
+                painter.restore();
+            }
+        }
+        int differing = 0;
+        for (const QRect& part : parts) {
+            const QRect device(qRound(part.left() * scale), qRound(part.top() * scale),
+                               qRound(part.width() * scale), qRound(part.height() * scale));
+            for (int y = device.top() + 1; y < device.bottom(); ++y)
+                for (int x = device.left() + 1; x < device.right(); ++x)
+                    differing += whole.pixel(x, y) != pieces.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 

@@ -5,16 +5,15 @@
 #include "ui/label.h"
 #include "ui/picture.h"
 #include "ui/qt/font_matcher.h"
+#include "ui/qt/outline_painting.h"
 #include "ui/qt/picture_cache.h"
 #include "ui/qt/picture_drawing_painting.h"
 #include "ui/qt/qt_conversions.h"
-#include "ui/shape.h"
 #include "ui/text_lines.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +40,6 @@ MatchedFont writeWith(QPainter& painter, const ui::Font& font) {
     painter.setFont(matched.font);
     painter.setPen(toQColor(font.color));
     return matched;
-}
-
-// A dot and the gap after it, in pen widths.
-const QList<qreal> dotPattern{1, 1};
-
-QPen toQPen(const ui::Pen& pen, int width) {
-    QPen qpen(toQColor(pen.color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    if (pen.style == ui::PenStyle::dotted)
-        qpen.setDashPattern(dotPattern);
-    return qpen;
 }
 
 bool isWhole(qreal factor) {
@@ -99,27 +88,7 @@ void QtElementPainter::paint(const ui::Label& label) {
 }
 
 void QtElementPainter::paint(const ui::Shape& shape) {
-    const ui::Rect box = shape.bounds();
-    const int penWidth = std::max(shape.pen().width, 1);
-    if (box.width < penWidth || box.height < penWidth)
-        return;
-    painter_.save();
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setPen(toQPen(shape.pen(), penWidth));
-    painter_.setBrush(Qt::NoBrush);
-    // The pen runs centred on this outline, so its outer edge lies on the box's edges.
-    const qreal halfPen = penWidth / 2.0;
-    const QRectF outline(box.left + halfPen, box.top + halfPen, box.width - penWidth,
-                         box.height - penWidth);
-    if (shape.figure() == ui::ShapeFigure::rectangle) {
-        painter_.drawRect(outline);
-    } else {
-        // The inner side counts the outline's first and last pixel rows.
-        const int innerSide = std::min(box.width, box.height) - penWidth + 1;
-        const qreal cornerRadius = (innerSide / 4) / 2.0;
-        painter_.drawRoundedRect(outline, cornerRadius, cornerRadius, Qt::AbsoluteSize);
-    }
-    painter_.restore();
+    paintOutline(painter_, shape);
 }
 
 void QtElementPainter::paint(const ui::Picture& picture) {
