@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -14,14 +15,45 @@ namespace {
 
 constexpr ui::Instant microsecondsPerSecond = 1'000'000;
 constexpr ui::Instant nanosecondsPerMicrosecond = 1'000;
-// How far ahead of the deadline the timerfd goes off: about the usual wake-up latency.
-constexpr ui::Instant wakeLead = 300;
+// How far ahead of the deadline the timerfd goes off at most, and at first: about the usual
+// wake-up latency of a virtual machine.
+constexpr ui::Instant longestWakeLead = 300;
+
+// How far ahead of the deadline to arm the timerfd: the median of the last wake-up latencies
+// (from the armed expiry to the waker running), at most longestWakeLead. Half the wake-ups then
+// come a little early and wait on the clock, half a little late, by about the spread of the
+// latencies either way, instead of spinning away most of a fixed lead on every tick where the
+// machine wakes faster than that.
+class WakeLead {
+public:
+    ui::Instant lead() const {
+        std::array<ui::Instant, remembered> sorted = latencies_;
+        std::nth_element(sorted.begin(), sorted.begin() + remembered / 2, sorted.end());
+        return sorted[remembered / 2];
+    }
+
+    void record(ui::Instant latency) {
+        latencies_[next_] = std::clamp<ui::Instant>(latency, 0, longestWakeLead);
+        next_ = (next_ + 1) % latencies_.size();
+    }
+
+private:
+    static constexpr std::size_t remembered = 16;
+    std::array<ui::Instant, remembered> latencies_ = filled(longestWakeLead);
+    std::size_t next_ = 0;
+
+    static constexpr std::array<ui::Instant, remembered> filled(ui::Instant value) {
+        std::array<ui::Instant, remembered> values{};
+        values.fill(value);
+        return values;
+    }
+};
 
 // Waits out the last stretch to the deadline on the clock itself, so that the callback comes at
 // the deadline rather than a wake-up late. Measured on the countdown, alternating with and
 // without it in one quiet session (when the callback still came 50 us after the deadline): the
 // mean period over its interval went from 1.0031 to 1.0014-1.0021 at 60 ms a tick and from
-// 1.0015 to 1.0005-1.0008 at 200 ms, for at most wakeLead of processor a wake-up.
+// 1.0015 to 1.0005-1.0008 at 200 ms, for at most the wake lead of processor a wake-up.
 void spinUntil(ui::Instant deadline) {
     while (monotonicMicroseconds() < deadline) {
     }
@@ -55,11 +87,13 @@ public:
             return;
         }
         itimerspec setting{};
+        armedAt_.reset();
         if (deadline) {
             // An all-zero time would disarm the timer; a deadline already past fires at once.
-            const ui::Instant at = std::max<ui::Instant>(*deadline - wakeLead, 1);
+            const ui::Instant at = std::max<ui::Instant>(*deadline - wakeLead_.lead(), 1);
             setting.it_value.tv_sec = at / microsecondsPerSecond;
             setting.it_value.tv_nsec = (at % microsecondsPerSecond) * nanosecondsPerMicrosecond;
+            armedAt_ = at;
         }
         if (calls_.setTime(fd_, TFD_TIMER_ABSTIME, &setting, nullptr) != 0)
             fallBack("timerfd_settime");
@@ -67,6 +101,7 @@ public:
 
 private:
     void expire() {
+        const ui::Instant woken = monotonicMicroseconds();
         // Read the expiry first, so the descriptor is quiet while the callback runs (it may
         // run a nested event loop).
         std::uint64_t expirations = 0;
@@ -81,6 +116,8 @@ private:
             fallBack("reading the timerfd");
             return;
         }
+        if (armedAt_)
+            wakeLead_.record(woken - *armedAt_);
         if (!deadline_)
             return;
         spinUntil(*deadline_);
@@ -106,6 +143,9 @@ private:
     int fd_;
     TimerfdCalls calls_;
     std::optional<ui::Instant> deadline_;
+    // When the timerfd is armed to go off, while it is.
+    std::optional<ui::Instant> armedAt_;
+    WakeLead wakeLead_;
     QSocketNotifier notifier_;
     Callback onDeadline_;
     std::unique_ptr<DeadlineWaker> fallback_;
