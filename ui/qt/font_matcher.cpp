@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace qtui {
 
@@ -107,7 +109,9 @@ QFont withKaiFallback(QFont font) {
     return font;
 }
 
-MatchedFont matchFont(const ui::Font& font) {
+namespace {
+
+MatchedFont resolveFont(const ui::Font& font) {
     const QString face = toQString(font.face);
     MatchedFont matched;
     const bool wantsSymbols = face.compare(symbolFace, Qt::CaseInsensitive) == 0;
@@ -122,6 +126,23 @@ MatchedFont matchFont(const ui::Font& font) {
     matched.font.setKerning(false);
     matched.font.setHintingPreference(QFont::PreferFullHinting);
     return matched;
+}
+
+} // namespace
+
+MatchedFont matchFont(const ui::Font& font) {
+    // The same font object each time: Qt finds the face a font draws with once per object, and
+    // a label repaints every tick of the countdown. The installed faces do not change while the
+    // program runs.
+    static std::unordered_map<std::u16string, MatchedFont> matched;
+    std::u16string key = font.face;
+    key += u'\0';
+    key += static_cast<char16_t>(font.charset);
+    key += static_cast<char16_t>(std::clamp(font.pixelHeight, 0, 0xFFFF));
+    const auto found = matched.find(key);
+    if (found != matched.end())
+        return found->second;
+    return matched.emplace(std::move(key), resolveFont(font)).first->second;
 }
 
 QString displayedText(const MatchedFont& font, std::u16string_view line) {
