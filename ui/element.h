@@ -40,6 +40,8 @@ public:
     void repaint();
 
     virtual void accept(ElementPainter& painter) const = 0;
+    // Whether the element is drawn above every element that is not (input boxes are).
+    virtual bool drawnOnTop() const { return false; }
 
 protected:
     // Marks an area dirty while the element is shown.

@@ -70,13 +70,11 @@ void Form::sendToBack(Element& element) {
 }
 
 void Form::paint(ElementPainter& painter, const Rect& area) const {
-    auto paintLayer = [&](bool inputBoxes) {
-        for (const Element* element : elements_) {
-            const bool isInputBox = dynamic_cast<const InputBox*>(element) != nullptr;
-            if (isInputBox == inputBoxes && element->visible() &&
+    auto paintLayer = [&](bool onTop) {
+        for (const Element* element : elements_)
+            if (element->drawnOnTop() == onTop && element->visible() &&
                 intersects(element->bounds(), area))
                 element->accept(painter);
-        }
     };
     paintLayer(false);
     paintLayer(true);

@@ -18,6 +18,8 @@ public:
 
     InputBox(Form& owner, Rect placement, std::u16string text, Font font);
 
+    bool drawnOnTop() const override { return true; }
+
     const std::u16string& text() const { return text_; }
     const Font& font() const { return font_; }
     void setText(std::u16string text);
