@@ -20,11 +20,14 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
 
-constexpr double goalMicroseconds = 1000.0;
+constexpr double typedAnswerGoalMicroseconds = 250.0;
+constexpr double nextQuestionGoalMicroseconds = 500.0;
+constexpr double recordedAnswerGoalMicroseconds = 1000.0;
 constexpr int repetitions = 9;
 constexpr int exposeTimeoutMs = 5000;
 constexpr int exposePollMs = 10;
@@ -157,19 +160,24 @@ struct EventBenchmark {
     const char* name;
     void (*function)(benchmark::State&);
     const char* figure;
-    bool goalApplies; // the countdown tick has no goal of its own: it explains the pace
+    // Under this; the countdown tick has no goal of its own: it explains the pace.
+    std::optional<double> goalMicroseconds;
 };
 
 const std::array<EventBenchmark, 5> eventBenchmarks{{
     {"TypedAnswer", TypedAnswer, "Typed answer: Edit1KeyPress through judging, with its repaint",
-     true},
+     typedAnswerGoalMicroseconds},
     {"TypedAnswerRecorded", TypedAnswerRecorded,
-     "Typed answer recorded into a new history (the answer committed)", true},
+     "Typed answer recorded into a new history (the answer committed)",
+     recordedAnswerGoalMicroseconds},
     {"TypedAnswerRecordedOnAYear", TypedAnswerRecordedOnAYear,
-     "Typed answer recorded into a year-long history (1.5 M questions)", true},
+     "Typed answer recorded into a year-long history (1.5 M questions)",
+     recordedAnswerGoalMicroseconds},
     {"NextQuestion", NextQuestion,
-     "Next question: timSpeedTimer with restore, flood fill and repaint", true},
-    {"CountdownTick", CountdownTick, "Countdown tick: timClickTimer with its repaint", false},
+     "Next question: timSpeedTimer with restore, flood fill and repaint",
+     nextQuestionGoalMicroseconds},
+    {"CountdownTick", CountdownTick, "Countdown tick: timClickTimer with its repaint",
+     std::nullopt},
 }};
 
 struct Median {
@@ -215,9 +223,10 @@ void report(const MedianReporter& reporter) {
             value = bench::fixed(median->second.realMicroseconds, 0) + " µs (" +
                     bench::fixed(median->second.processorMicroseconds, 0) +
                     " µs of processor; median of " + std::to_string(repetitions) + " runs)";
-        bench::printRow(
-            {event.figure, value, event.goalApplies ? "< 1 ms" : "none (explains the pace)",
-             ran && (!event.goalApplies || median->second.realMicroseconds < goalMicroseconds)});
+        const std::optional<double> goal = event.goalMicroseconds;
+        bench::printRow({event.figure, value,
+                         goal ? "≤ " + bench::fixed(*goal, 0) + " µs" : "none (explains the pace)",
+                         ran && (!goal || median->second.realMicroseconds <= *goal)});
     }
 }
 
