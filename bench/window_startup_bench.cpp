@@ -5,6 +5,11 @@
 // the other, in an order that turns from run to run; the drill and the floor also open and
 // cancel confirmation boxes, and the drill counts down questions for the processor figure, once
 // at the slowest pace and once, with its score held at level 41, at the fastest.
+//
+//     window_startup_bench [--runs N] [--earlier DRILL HELD_LEVEL_WINDOW]
+//
+// --earlier measures another build of the drill (and of held_level_window) in the same runs,
+// for a before-and-after of a change.
 #include "bench/confirmation_round.h"
 #include "bench/first_frame.h"
 #include "bench/process_usage.h"
@@ -67,10 +72,10 @@ struct Program {
     bool countsDown;
 };
 
-Program drill() {
-    return {"drill", KESTROVA_PROGRAM,
-            {},      {"Velquist   Tarnwick", backgroundPoint, white, powerArea, fuchsia},
-            true,    true};
+Program drill(const char* name, std::string path) {
+    return {name, std::move(path),
+            {},   {"Velquist   Tarnwick", backgroundPoint, white, powerArea, fuchsia},
+            true, true};
 }
 
 Program floorWindow() {
@@ -87,9 +92,9 @@ Program bareWindow() {
 }
 
 // The drill's window with its score held at level 41 before every question: 60 ms a tick.
-Program drillAtFastestPace() {
-    return {"drill at 60 ms",
-            HELD_LEVEL_PROGRAM,
+Program drillAtFastestPace(const char* name, std::string path) {
+    return {name,
+            std::move(path),
             {fastestPaceScore},
             {"Velquist   Tarnwick", backgroundPoint, white, powerArea, fuchsia},
             false,
@@ -174,11 +179,22 @@ Run runOnce(const Program& program, const std::string& display, screen_driver::X
     return run;
 }
 
-int runsFromArguments(int argc, char* argv[]) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--runs") == 0)
-            return std::max(1, std::atoi(argv[i + 1]));
-    return defaultRuns;
+struct Options {
+    int runs = defaultRuns;
+    // Another build of the drill and of its window held at level 41, measured in the same runs
+    // for a before-and-after: --earlier DRILL HELD_LEVEL_WINDOW.
+    std::optional<std::pair<std::string, std::string>> earlier;
+};
+
+Options optionsFromArguments(int argc, char* argv[]) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            options.runs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--earlier") == 0 && i + 2 < argc)
+            options.earlier = {argv[i + 1], argv[i + 2]}, i += 2;
+    }
+    return options;
 }
 
 // Each figure of every run, by program.
@@ -223,47 +239,52 @@ void printRatio(const std::string& name, const std::vector<double>& drillValues,
                      !goal || ratio <= *goal});
 }
 
-void printReport(std::map<std::string, Series>& series, int runs) {
-    const Series& drillRuns = series["drill"];
+// The rows of one build of the drill; its name leads each row's name.
+void printReport(std::map<std::string, Series>& series, int runs, const std::string& drillName,
+                 const std::string& fastestName) {
+    const Series& drillRuns = series[drillName];
     const Series& floorRuns = series["floor"];
     const Series& bareRuns = series["bare"];
+    const std::string prefix = drillName == "drill" ? "" : drillName + ": ";
     constexpr double kib = 1.0, mib = 1024.0;
-    printRatio("Start-up, exec to first painted frame: drill / floor", drillRuns.startupMs,
+    printRatio(prefix + "Start-up, exec to first painted frame: drill / floor", drillRuns.startupMs,
                floorRuns.startupMs, kib, "ms", startupGoal);
-    printRatio("Start-up, exec to first painted frame: drill / bare window", drillRuns.startupMs,
-               bareRuns.startupMs, kib, "ms", std::nullopt);
-    printRatio("Resident memory 5 s after start: drill / floor", drillRuns.residentKib,
+    printRatio(prefix + "Start-up, exec to first painted frame: drill / bare window",
+               drillRuns.startupMs, bareRuns.startupMs, kib, "ms", std::nullopt);
+    printRatio(prefix + "Resident memory 5 s after start: drill / floor", drillRuns.residentKib,
                floorRuns.residentKib, mib, "MiB", memoryGoal);
-    printRatio("Resident memory 5 s after start: drill / bare window", drillRuns.residentKib,
-               bareRuns.residentKib, mib, "MiB", std::nullopt);
-    printRatio("Resident memory after the first confirmation box: drill / floor",
+    printRatio(prefix + "Resident memory 5 s after start: drill / bare window",
+               drillRuns.residentKib, bareRuns.residentKib, mib, "MiB", std::nullopt);
+    printRatio(prefix + "Resident memory after the first confirmation box: drill / floor",
                drillRuns.residentAfterBoxKib, floorRuns.residentAfterBoxKib, mib, "MiB",
                memoryGoal);
 
     const double growth = bench::median(drillRuns.growthPerBoxKib);
-    bench::printRow(
-        {"Resident memory growth per box over " + std::to_string(laterBoxes) + " more boxes",
-         bench::fixed(growth, 2) + " KiB a box (median of " + std::to_string(runs) +
-             " runs); the floor, a new QMessageBox each time: " +
-             bench::fixed(bench::median(floorRuns.growthPerBoxKib), 2) + " KiB",
-         "≤ " + bench::fixed(growthPerBoxGoalKib, 1) + " KiB", growth <= growthPerBoxGoalKib});
+    bench::printRow({prefix + "Resident memory growth per box over " + std::to_string(laterBoxes) +
+                         " more boxes",
+                     bench::fixed(growth, 2) + " KiB a box (median of " + std::to_string(runs) +
+                         " runs); the floor, a new QMessageBox each time: " +
+                         bench::fixed(bench::median(floorRuns.growthPerBoxKib), 2) + " KiB",
+                     "≤ " + bench::fixed(growthPerBoxGoalKib, 1) + " KiB",
+                     growth <= growthPerBoxGoalKib});
 
     const auto processorRow = [&](const char* pace, const Series& paced) {
         const double percent = bench::median(paced.processorPercent);
-        bench::printRow(
-            {std::string("Processor over 20 s with a question counting down at ") + pace,
-             bench::fixed(percent, 2) + " % of one core (median of " + std::to_string(runs) +
-                 " runs)",
-             "< " + bench::fixed(processorGoalPercent, 0) + " %", percent < processorGoalPercent});
+        bench::printRow({prefix + "Processor over 20 s with a question counting down at " + pace,
+                         bench::fixed(percent, 2) + " % of one core (median of " +
+                             std::to_string(runs) + " runs)",
+                         "< " + bench::fixed(processorGoalPercent, 0) + " %",
+                         percent < processorGoalPercent});
     };
     processorRow("200 ms a tick (level 0)", drillRuns);
-    processorRow("60 ms a tick (level 41)", series["drill at 60 ms"]);
+    processorRow("60 ms a tick (level 41)", series[fastestName]);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const int runs = runsFromArguments(argc, argv);
+    const Options options = optionsFromArguments(argc, argv);
+    const int runs = options.runs;
     try {
         // The drill opens its history after the first frame: a new one in a folder of the
         // run's, not the user's.
@@ -271,9 +292,14 @@ int main(int argc, char* argv[]) {
         setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
         screen_driver::VirtualDisplay display;
         screen_driver::XConnection x(display.name());
-        // The three compared programs, then the drill at the fastest pace for its processor.
-        const std::vector<Program> compared{drill(), floorWindow(), bareWindow()};
-        const Program fastest = drillAtFastestPace();
+        // The compared programs, then the drill at the fastest pace for its processor.
+        std::vector<Program> compared{drill("drill", KESTROVA_PROGRAM), floorWindow(),
+                                      bareWindow()};
+        std::vector<Program> fastest{drillAtFastestPace("drill at 60 ms", HELD_LEVEL_PROGRAM)};
+        if (options.earlier) {
+            compared.push_back(drill("earlier", options.earlier->first));
+            fastest.push_back(drillAtFastestPace("earlier at 60 ms", options.earlier->second));
+        }
         for (const Program& program : compared)
             runOnce(program, display.name(), x, true);
 
@@ -290,12 +316,16 @@ int main(int argc, char* argv[]) {
                              i + 1, program.name, run.startupMs, run.residentKib,
                              run.residentAfterBoxKib, run.growthPerBoxKib, run.processorPercent);
             }
-            const Run run = runOnce(fastest, display.name(), x, false);
-            series[fastest.name].add(run);
-            std::fprintf(stderr, "run %d at 60 ms: processor %.2f %%\n", i + 1,
-                         run.processorPercent);
+            for (const Program& program : fastest) {
+                const Run run = runOnce(program, display.name(), x, false);
+                series[program.name].add(run);
+                std::fprintf(stderr, "run %d %s: processor %.2f %%\n", i + 1, program.name,
+                             run.processorPercent);
+            }
         }
-        printReport(series, runs);
+        printReport(series, runs, "drill", "drill at 60 ms");
+        if (options.earlier)
+            printReport(series, runs, "earlier", "earlier at 60 ms");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_startup_bench: %s\n", error.what());
