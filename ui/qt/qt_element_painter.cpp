@@ -1,6 +1,7 @@
 #include "ui/qt/qt_element_painter.h"
 
 #include "ui/font.h"
+#include "ui/form.h"
 #include "ui/input_box.h"
 #include "ui/label.h"
 #include "ui/picture.h"
@@ -79,7 +80,10 @@ void QtElementPainter::paint(const ui::Label& label) {
             break;
         if (top + lineHeight > box.top) {
             const QString text = displayedText(font, line);
-            const int left = lineLeft(box, label.alignment(), metrics.horizontalAdvance(text));
+            // The runtime keeps the width of every line it has measured: the same figure the
+            // label was laid out by, without laying the line out again.
+            const int width = label.owner().runtime().measureText(label.font(), line).width;
+            const int left = lineLeft(box, label.alignment(), width);
             painter_.drawText(QPoint(left, static_cast<int>(top) + metrics.ascent()), text);
         }
         top += lineHeight;
