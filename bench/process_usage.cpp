@@ -14,15 +14,23 @@ std::string procPath(pid_t pid, const char* file) {
     return "/proc/" + std::to_string(pid) + "/" + file;
 }
 
+// A figure of /proc/PID/status in kilobytes: "VmRSS:   12345 kB".
+std::optional<long> statusKibibytes(pid_t pid, const std::string& key) {
+    std::ifstream status(procPath(pid, "status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key))
+            return std::stol(line.substr(key.size()));
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<long> residentKibibytes(pid_t pid) {
-    std::ifstream status(procPath(pid, "status"));
-    const std::string key = "VmRSS:";
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(key))
-            return std::stol(line.substr(key.size())); // "VmRSS:   12345 kB"
-    return std::nullopt;
+    return statusKibibytes(pid, "VmRSS:");
+}
+
+std::optional<long> residentAnonymousKibibytes(pid_t pid) {
+    return statusKibibytes(pid, "RssAnon:");
 }
 
 std::optional<double> processorSeconds(pid_t pid) {

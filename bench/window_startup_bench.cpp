@@ -131,6 +131,11 @@ double residentOf(const screen_driver::ChildProcess& child) {
         required(bench::residentKibibytes(child.pid()), "the resident memory"));
 }
 
+double anonymousResidentOf(const screen_driver::ChildProcess& child) {
+    return static_cast<double>(
+        required(bench::residentAnonymousKibibytes(child.pid()), "the anonymous resident memory"));
+}
+
 void openAndCancel(screen_driver::XConnection& x, const Program& program, Window window) {
     if (!bench::openAndCancelBox(x, window, boxTimeout))
         throw std::runtime_error(std::string(program.name) + ": a confirmation box did not " +
@@ -160,10 +165,14 @@ Run runOnce(const Program& program, const std::string& display, screen_driver::X
         openAndCancel(x, program, window);
         std::this_thread::sleep_until(started + residentAfterFirstBox);
         run.residentAfterBoxKib = residentOf(child);
+        // The growth is taken in anonymous memory, where what a box leaves would stay: the
+        // drill's questions go on meanwhile and show new radicals, whose glyphs' pages of the
+        // font file join the resident set until each radical has been shown once.
+        const double anonymousBefore = anonymousResidentOf(child);
         for (int box = 0; box < laterBoxes; ++box)
             openAndCancel(x, program, window);
         std::this_thread::sleep_for(settleAfterBoxes);
-        run.growthPerBoxKib = (residentOf(child) - run.residentAfterBoxKib) / laterBoxes;
+        run.growthPerBoxKib = (anonymousResidentOf(child) - anonymousBefore) / laterBoxes;
     }
 
     if (program.countsDown) {
@@ -260,8 +269,8 @@ void printReport(std::map<std::string, Series>& series, int runs, const std::str
                memoryGoal);
 
     const double growth = bench::median(drillRuns.growthPerBoxKib);
-    bench::printRow({prefix + "Resident memory growth per box over " + std::to_string(laterBoxes) +
-                         " more boxes",
+    bench::printRow({prefix + "Anonymous resident memory growth per box over " +
+                         std::to_string(laterBoxes) + " more boxes",
                      bench::fixed(growth, 2) + " KiB a box (median of " + std::to_string(runs) +
                          " runs); the floor, a new QMessageBox each time: " +
                          bench::fixed(bench::median(floorRuns.growthPerBoxKib), 2) + " KiB",
