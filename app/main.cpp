@@ -9,6 +9,7 @@
 #include "history/csv_export.h"
 #include "history/history_recorder.h"
 #include "ui/qt/form_widget.h"
+#include "ui/qt/platform_settings.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     qInstallMessageHandler(endOnFatalMessage);
+    qtui::prepareQtPlatform();
     QApplication application(argc, argv);
     if (request.progress)
         return runProgressWindow();

@@ -5,6 +5,7 @@
 //     held_level_window SCORE
 #include "app/form1.h"
 #include "bench/pace_probe.h"
+#include "ui/qt/platform_settings.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     const long long score = std::atoll(argv[1]);
+    qtui::prepareQtPlatform();
     QApplication application(argc, argv);
     qtui::QtRuntime runtime;
     TForm1 form(runtime);
