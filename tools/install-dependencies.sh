@@ -9,6 +9,7 @@ packages=(
     libcanberra-dev sound-theme-freedesktop
     fonts-arphic-ukai fonts-liberation2 fonts-dejavu-core libfontconfig-dev
     xvfb xauth x11-utils libx11-dev libxtst-dev
+    weston qt6-wayland
     desktop-file-utils
     dpkg-dev lintian appstream help2man librsvg2-bin
 )

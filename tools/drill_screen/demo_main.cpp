@@ -1,9 +1,14 @@
 // Plays a short demonstration of the drill on a virtual display through real key events, and
-// saves a screenshot of each step: a few right answers, a wrong one, ESC and OK.
+// saves a screenshot of each step: a few right answers, a wrong one, ESC and OK; then a second
+// drill in which every lit key is typed as soon as it shows, through to the graduation summary.
 //
 //     kestrova-demo PROGRAM SCREENSHOT_FOLDER
 
+// Qt first: Xlib's headers define Status and Bool as macros, which Qt also uses as names.
+#include <QGuiApplication>
+
 #include "tools/drill_screen/drill_actions.h"
+#include "tools/drill_screen/number_reading.h"
 #include "tools/screen_driver/png_file.h"
 
 #include <X11/keysym.h>
@@ -17,6 +22,7 @@ namespace {
 using namespace drill_screen;
 
 constexpr int rightAnswers = 3;
+constexpr int progressEvery = 100; // answers between two lines of progress on the way to graduation
 
 class Screenshots {
 public:
@@ -56,9 +62,9 @@ int fail(const char* what) {
     return 1;
 }
 
-int play(const std::string& program, Screenshots& shots) {
+int playToQuit(const std::string& program, Screenshots& shots) {
     const auto programOutput = shots.file("kestrova.log");
-    DrillSession session(program, programOutput);
+    DrillSession session(program, Desktop::x11, programOutput);
     std::printf("Kestrova runs on virtual display %s (its output goes to %s); screenshots:\n",
                 session.displayName().c_str(), programOutput.c_str());
     shots.save(waitForFramedWindow(session), "intro");
@@ -100,6 +106,40 @@ int play(const std::string& program, Screenshots& shots) {
     return *status;
 }
 
+// The final score as the summary shows it.
+std::string summaryScore(const screen_driver::Image& window) {
+    const NumberReader reader(messageFont);
+    return reader.trailingNumber(window, summaryScoreLine(reader.lineHeight()));
+}
+
+int playToGraduation(const std::string& program, Screenshots& shots) {
+    const auto programOutput = shots.file("kestrova-graduation.log");
+    DrillSession session(program, Desktop::x11, programOutput);
+    std::printf("A second drill (output in %s), every lit key typed as soon as it shows, "
+                "through to graduation:\n",
+                programOutput.c_str());
+    const auto question = waitForQuestion(session, 0);
+    if (!question)
+        return fail("no question showed");
+    const auto graduated = playToGraduation(session, *question, [](int answers) {
+        if (answers % progressEvery == 0)
+            std::printf("  %d right answers\n", answers);
+    });
+    if (!graduated)
+        return fail("a question did not follow an answer");
+    std::printf("Graduated after %d answers; the summary reads a final score of %s.\n",
+                graduated->answers, summaryScore(graduated->window).c_str());
+    shots.save(graduated->window, "graduation-summary");
+
+    if (!session.requestClose())
+        return fail("the window could not be asked to close");
+    const auto status = session.program().waitForExit(exitTimeout);
+    if (!status)
+        return fail("the program did not end when its window was closed");
+    std::printf("The window was closed; the program ended with status %d.\n", *status);
+    return *status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,9 +147,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM SCREENSHOT_FOLDER\n", argv[0]);
         return 2;
     }
+    // Qt draws the digits the summary is read with; the demonstration itself shows nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     try {
         Screenshots shots(argv[2]);
-        const int status = play(argv[1], shots);
+        int status = playToQuit(argv[1], shots);
+        if (status == 0)
+            status = playToGraduation(argv[1], shots);
         std::printf("Screenshots are in %s\n", std::filesystem::absolute(argv[2]).c_str());
         return status;
     } catch (const std::exception& error) {
