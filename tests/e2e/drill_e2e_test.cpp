@@ -4,11 +4,8 @@
 // final score. The same drill runs on X11 and in a Wayland compositor shown on the X server;
 // a second drill is played through to the graduation summary.
 
-// GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name;
-// Qt next, for Status and Bool.
+// GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name.
 #include <gtest/gtest.h>
-
-#include <QGuiApplication>
 
 #include "tools/drill_screen/compositor_screen.h"
 #include "tools/drill_screen/drill_actions.h"
