@@ -113,9 +113,15 @@ std::optional<screen_driver::Image> DrillSession::capture(ui::Rect area) {
     if (compositor_ && program_->hasExited())
         return std::nullopt;
     const auto pixels = screen_driver::captureWindow(x_, window_, moved(area, clientOrigin_));
-    if (!pixels)
+    if (!pixels || (compositor_ && !decorationShows()))
         return std::nullopt;
     return pixels->part(pixels->area(), {area.left, area.top});
+}
+
+bool DrillSession::decorationShows() {
+    const ui::Rect rowAbove{clientOrigin_.x, clientOrigin_.y - 1, clientSize.width, 1};
+    const auto row = screen_driver::captureWindow(x_, window_, rowAbove);
+    return row && isDecorated(*row, clientOrigin_);
 }
 
 std::optional<screen_driver::Image> DrillSession::capture() {

@@ -74,6 +74,10 @@ private:
     // Waits for the drill's window, framed and decorated, in the compositor's output; notes
     // where it is and which pixels show a dialog's face before any box.
     void findClientInOutput(std::chrono::milliseconds timeout);
+    // On Wayland the window has gone, or is fading out of the output, once its decoration no
+    // longer shows above its client area. Read after the client's pixels, so that pixels of a
+    // window on its way out never count as the window's.
+    bool decorationShows();
 
     Desktop desktop_;
     screen_driver::VirtualDisplay display_;
