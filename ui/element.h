@@ -35,6 +35,9 @@ public:
 
     void bringToFront();
     void sendToBack();
+    // Drawn above the elements that are not, whatever the stacking order says; input boxes
+    // still lie above it.
+    virtual bool raised() const { return false; }
 
     // Paints the element's area at once, before returning.
     void repaint();

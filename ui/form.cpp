@@ -70,16 +70,17 @@ void Form::sendToBack(Element& element) {
 }
 
 void Form::paint(ElementPainter& painter, const Rect& area) const {
-    auto paintLayer = [&](bool inputBoxes) {
-        for (const Element* element : elements_) {
-            const bool isInputBox = dynamic_cast<const InputBox*>(element) != nullptr;
-            if (isInputBox == inputBoxes && element->visible() &&
+    enum class Layer { ordinary, raised, inputBoxes };
+    const auto layerOf = [](const Element& element) {
+        if (dynamic_cast<const InputBox*>(&element))
+            return Layer::inputBoxes;
+        return element.raised() ? Layer::raised : Layer::ordinary;
+    };
+    for (const Layer layer : {Layer::ordinary, Layer::raised, Layer::inputBoxes})
+        for (const Element* element : elements_)
+            if (layerOf(*element) == layer && element->visible() &&
                 intersects(element->bounds(), area))
                 element->accept(painter);
-        }
-    };
-    paintLayer(false);
-    paintLayer(true);
 }
 
 void Form::focus(InputBox& box) {

@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -168,6 +170,27 @@ TEST_F(QtRuntimeServices, ConfirmationBoxAsksWithOkAndCancel) {
         EXPECT_TRUE(text.isEmpty());
         EXPECT_FALSE(modal);
         EXPECT_EQ(parent, nullptr);
+    }
+}
+
+TEST_F(QtRuntimeServices, ConfirmationBoxIsWideEnoughForItsWholeTitleInATitleBar) {
+    // A usual title bar: the title in bold a fifth larger than the application's text, centred,
+    // with three buttons of 24 px on either side.
+    constexpr int buttonsOnBothSides = 2 * 3 * 24;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(QFontInfo(titleFont).pixelSize() * 6 / 5);
+    show();
+    for (const QString& title : {QStringLiteral(u"你確定要離開嗎？"),
+                                 QStringLiteral(u"你確定要離開嗎？你確定要離開嗎？")}) {
+        SCOPED_TRACE(title.toStdString());
+        int width = 0;
+        whenBoxOpens([&](QMessageBox& box) {
+            width = box.width();
+            box.close();
+        });
+        EXPECT_FALSE(runtime.confirm(title.toStdU16String(), u""));
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + buttonsOnBothSides);
     }
 }
 

@@ -11,9 +11,12 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QtMath>
 
 #include <algorithm>
 #include <chrono>
@@ -38,11 +41,43 @@ ui::TextExtent measureWithFontMetrics(const ui::Font& font, std::u16string_view 
     return {metrics.horizontalAdvance(displayedText(matched, line)), metrics.height()};
 }
 
+// Title bars draw the title in a face of their own, often bold and a little larger than the
+// application's, and keep room for their buttons: a menu button or an icon and up to three
+// buttons (minimise, maximise, close), each about as wide as the bar is tall, and a bar is about
+// twice as tall as its text. Where the title is centred in the bar, as in Qt's own Wayland
+// decoration, that room is kept on both sides.
+constexpr double titleFaceAllowance = 1.25;
+constexpr int titleBarButtonsPerSide = 3;
+constexpr double titleBarButtonInLines = 2.0;
+
+// The width a window needs for its whole title to show in its title bar, with room to spare.
+int widthShowingWholeTitle(const QString& title) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleWidth = qCeil(metrics.horizontalAdvance(title) * titleFaceAllowance);
+    const int buttonWidth = qCeil(metrics.height() * titleBarButtonInLines);
+    return titleWidth + 2 * titleBarButtonsPerSide * buttonWidth;
+}
+
+// A message box sizes itself to its text and buttons each time it is shown, and with an empty
+// text that is only as wide as its buttons; a spacer of the title's width in its layout keeps it
+// at least wide enough for the title. Called once per box.
+void widenForWholeTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(widthShowingWholeTitle(box.windowTitle()), 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // Shows an OK/Cancel message box without owner and without modality, and runs an event loop of
 // its own until it is answered, so the main window stays usable and timers keep firing.
 // True for OK; Cancel, closing the box and the application quitting meanwhile give false.
 bool runConfirmationBox(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+    widenForWholeTitle(box);
     box.setWindowModality(Qt::NonModal);
     box.setEscapeButton(QMessageBox::Cancel);
     QEventLoop loop;
