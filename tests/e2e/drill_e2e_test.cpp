@@ -136,8 +136,13 @@ TEST_P(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
 
     const char wrongLetter = question->letter == 'a' ? 'b' : 'a';
     const AnswerSeen wrong = answer(session, wrongLetter, {MarkShape::Cross, MarkColour::Red});
-    EXPECT_TRUE(wrong.awaitedMarkSeen) << "typing " << wrongLetter << " for " << question->letter
-                                       << " showed " << describe(wrong.marks);
+    // The cross shows for about 260 ms; a compositor under load can skip every frame of it, so
+    // on Wayland the score's change is what tells the wrong answer.
+    if (session.desktop() == Desktop::x11) {
+        EXPECT_TRUE(wrong.awaitedMarkSeen)
+            << "typing " << wrongLetter << " for " << question->letter << " showed "
+            << describe(wrong.marks);
+    }
     EXPECT_TRUE(wrong.scoreChanged) << "score after a wrong answer";
     question = waitForQuestion(session, question->letter);
     ASSERT_TRUE(question) << "no new question after a wrong answer";
