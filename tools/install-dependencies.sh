@@ -10,6 +10,7 @@ packages=(
     libsqlite3-dev
     fonts-arphic-ukai fonts-liberation2 fonts-dejavu-core libfontconfig-dev
     xvfb xauth x11-utils libx11-dev libxtst-dev
+    weston qt6-wayland
     desktop-file-utils
     dpkg-dev lintian appstream help2man librsvg2-bin
 )

@@ -35,12 +35,15 @@ public:
 
     void bringToFront();
     void sendToBack();
+    // Drawn above the elements that are not, whatever the stacking order says; input boxes
+    // still lie above it.
+    virtual bool raised() const { return false; }
 
     // Paints the element's area at once, before returning.
     void repaint();
 
     virtual void accept(ElementPainter& painter) const = 0;
-    // Whether the element is drawn above every element that is not (input boxes are).
+    // Whether the element is drawn above all others, raised ones too (input boxes are).
     virtual bool drawnOnTop() const { return false; }
 
 protected:

@@ -70,14 +70,17 @@ void Form::sendToBack(Element& element) {
 }
 
 void Form::paint(ElementPainter& painter, const Rect& area) const {
-    auto paintLayer = [&](bool onTop) {
+    enum class Layer { ordinary, raised, onTop };
+    const auto layerOf = [](const Element& element) {
+        if (element.drawnOnTop())
+            return Layer::onTop;
+        return element.raised() ? Layer::raised : Layer::ordinary;
+    };
+    for (const Layer layer : {Layer::ordinary, Layer::raised, Layer::onTop})
         for (const Element* element : elements_)
-            if (element->drawnOnTop() == onTop && element->visible() &&
+            if (layerOf(*element) == layer && element->visible() &&
                 intersects(element->bounds(), area))
                 element->accept(painter);
-    };
-    paintLayer(false);
-    paintLayer(true);
 }
 
 void Form::focus(InputBox& box) {

@@ -27,7 +27,8 @@ struct FormDefinition {
 //
 // Lifecycle: the runtime builds the form, calls create() once, shows the window and calls
 // activate() whenever it becomes the active window; the activation handler runs the first time
-// only. Elements are drawn in stacking order, input boxes above all others.
+// only. Elements are drawn in stacking order, raised elements above the others and input boxes
+// above all.
 class Form : public Component {
 public:
     using EventHandler = std::function<void(Form& sender)>;
@@ -55,7 +56,8 @@ public:
     void bringToFront(Element& element);
     void sendToBack(Element& element);
 
-    // Paints the visible elements that meet the area, back to front, input boxes last.
+    // Paints the visible elements that meet the area, back to front: the ordinary ones, then the
+    // raised ones, input boxes last.
     void paint(ElementPainter& painter, const Rect& area) const;
     void invalidate(const Rect& area) { runtime_.invalidate(area); }
     void repaintNow(const Rect& area) { runtime_.repaintNow(area); }

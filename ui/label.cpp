@@ -59,12 +59,15 @@ Rect Label::bounds() const {
         return {box.right() - textSize_.width, box.top, textSize_.width, textSize_.height};
     case LabelSizing::centredAcrossWindow: {
         const int left = (client.width - textSize_.width) / 2;
-        const bool singleLine = splitLines(caption_).size() == 1;
-        const int top = singleLine ? box.top : client.height - textSize_.height;
+        const int top = lineCount_ == 1 ? box.top : client.height - textSize_.height;
         return {left, top, textSize_.width, textSize_.height};
     }
     }
     return box;
+}
+
+bool Label::raised() const {
+    return sizing_ == LabelSizing::centredAcrossWindow && !alignedToClient() && lineCount_ > 1;
 }
 
 void Label::accept(ElementPainter& painter) const {
@@ -73,12 +76,14 @@ void Label::accept(ElementPainter& painter) const {
 
 void Label::remeasure(Rect before) {
     Size measured;
-    for (std::u16string_view line : splitLines(caption_)) {
+    const auto lines = splitLines(caption_);
+    for (std::u16string_view line : lines) {
         const TextExtent extent = owner().runtime().measureText(font_, line);
         measured.width = std::max(measured.width, extent.width);
         measured.height += extent.height;
     }
     textSize_ = measured;
+    lineCount_ = lines.size();
     markDirty(before.united(bounds()));
 }
 

@@ -14,7 +14,8 @@ enum class LabelSizing {
     growFromLeft,  // takes the size of its text and keeps its left edge
     growFromRight, // takes the size of its text and keeps its right edge
     // Takes the size of its text, centred across the window: a single line at the placement's
-    // top, several lines as a block resting on the bottom of the client area.
+    // top, several lines as a block resting on the bottom of the client area. Such a block is
+    // shown whole: drawn above the other elements, on the window's colour.
     centredAcrossWindow,
 };
 
@@ -45,8 +46,11 @@ public:
     void setCentredVertically(bool centred);
     bool transparent() const { return transparent_; }
     void setTransparent(bool transparent);
+    // Fills its bounds with the window's colour before drawing its text.
+    bool opaque() const { return !transparent_ || raised(); }
 
     Rect bounds() const override;
+    bool raised() const override;
     void accept(ElementPainter& painter) const override;
 
 private:
@@ -60,6 +64,7 @@ private:
     LabelSizing sizing_;
     bool transparent_;
     Size textSize_;
+    std::size_t lineCount_ = 1;
 };
 
 } // namespace ui

@@ -88,7 +88,7 @@ bool play(drill_screen::DrillSession& session, SteadyClock::duration length, std
         const soak::Key key = keys.next();
         if (key.kind == soak::KeyKind::escape)
             cancelAQuit(session, tally);
-        else if (!session.pressKeyIn(session.window(), key.keysym))
+        else if (!session.pressKey(key.keysym))
             ++tally.undelivered;
         else
             ++(key.kind == soak::KeyKind::letter ? tally.letters : tally.nonLetters);

@@ -1,19 +1,21 @@
 // Plays the real program in a real X server (Xvfb) through real key events, reading nothing but
 // the pixels of its window: the lit key names the letter to type, the tick and cross area and the
 // score show the judgement, ESC brings the confirmation box, and OK ends the program after the
-// final score.
+// final score. The same drill runs on X11 and in a Wayland compositor shown on the X server;
+// a second drill is played through to the graduation summary.
 
 // GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name.
 #include <gtest/gtest.h>
 
+#include "tools/drill_screen/compositor_screen.h"
 #include "tools/drill_screen/drill_actions.h"
-#include "tools/temporary_folder/temporary_folder.h"
+#include "tools/drill_screen/number_reading.h"
 
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace {
@@ -27,6 +29,18 @@ constexpr int tickAttempts = 3;
 // The final score stays for a 3000 ms pause before the window closes; it is first seen a little
 // after it is painted.
 constexpr auto finalScoreShownAtLeast = 2000ms;
+// After Cancel the desktop gives the keys back to the drill's window: at once on X11, once the
+// compositor has closed the box (within a second or two) on Wayland. Keys typed before then
+// reach no window.
+constexpr int answersUntilKeysComeBack = 4;
+// ESC after graduation brings no box: none shows within this time.
+constexpr auto noBoxWithin = 1500ms;
+// Long enough for an answer in flight at graduation to be judged and the summary to come back.
+constexpr auto summarySettles = 500ms;
+
+std::string nameOf(const testing::TestParamInfo<Desktop>& desktop) {
+    return desktop.param == Desktop::x11 ? "x11" : "wayland";
+}
 
 std::string describe(const std::vector<Mark>& marks) {
     static const char* shapes[] = {"none", "tick", "cross", "other glyph"};
@@ -46,8 +60,12 @@ void expectOneLitKey(const screen_driver::Image& window) {
     EXPECT_EQ(lit.strayYellowPixels, 0) << "yellow pixels outside every key face";
 }
 
-// Types the lit letter until the blue tick is seen; the question that follows.
-Question answerRightAndSeeBlueTick(DrillSession& session, Question question) {
+// Types the lit letter until a tick is seen, blue at least once where the screen shows every
+// paint; the question that follows. A compositor shows what the window paints at the pace of its
+// own frames, so the blue tick may fall between two of them: there a tick of either colour
+// will do.
+Question answerRightAndSeeTick(DrillSession& session, Question question) {
+    const bool everyPaintShows = session.desktop() == Desktop::x11;
     for (int attempt = 1; attempt <= tickAttempts; ++attempt) {
         const AnswerSeen seen =
             answer(session, question.letter, {MarkShape::Tick, MarkColour::Blue});
@@ -57,24 +75,51 @@ Question answerRightAndSeeBlueTick(DrillSession& session, Question question) {
         EXPECT_TRUE(next) << "no new question after a right answer";
         if (!next)
             return question;
-        if (seen.awaitedMarkSeen)
+        const bool redTick = std::find(seen.marks.begin(), seen.marks.end(),
+                                       Mark{MarkShape::Tick, MarkColour::Red}) != seen.marks.end();
+        if (seen.awaitedMarkSeen || (!everyPaintShows && redTick))
             return *next;
         // Only a missed blue moment is worth another try: the tick must have shown, in red.
-        EXPECT_NE(
-            std::find(seen.marks.begin(), seen.marks.end(), Mark{MarkShape::Tick, MarkColour::Red}),
-            seen.marks.end())
-            << "typing the lit letter " << question.letter << " showed " << describe(seen.marks);
+        EXPECT_TRUE(redTick) << "typing the lit letter " << question.letter << " showed "
+                             << describe(seen.marks);
         question = *next;
     }
     ADD_FAILURE() << "the tick was never seen blue in " << tickAttempts << " right answers";
     return question;
 }
 
-TEST(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
-    // The program records the drill: into a folder of the test's, not the user's data folder.
-    scratch::TemporaryFolder dataFolder;
-    setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
-    DrillSession session(KESTROVA_PROGRAM);
+// Types the lit letter until the score changes; the question that follows, or nullopt when no
+// key typed reached the drill.
+std::optional<Question> answerOnceTheKeysArrive(DrillSession& session, Question question) {
+    for (int attempt = 1; attempt <= answersUntilKeysComeBack; ++attempt) {
+        const AnswerSeen seen =
+            answer(session, question.letter, {MarkShape::Tick, MarkColour::Blue});
+        if (seen.scoreChanged)
+            return waitForQuestion(session, question.letter);
+        if (const auto still = waitForQuestion(session, 0))
+            question = *still;
+    }
+    return std::nullopt;
+}
+
+// Where the screen shows title bars, the box's whole title shows in its own with room to spare
+// before the buttons: eight full-width characters, each about as wide as the title is tall.
+void expectWholeTitle(DrillSession& session, const ConfirmationBox& box) {
+    const auto pixels = session.captureBox(box);
+    ASSERT_TRUE(pixels);
+    const auto bar = readTitleBar(*pixels);
+    ASSERT_TRUE(bar) << "no title bar at the top of the box";
+    const int glyph = bar->title.height;
+    EXPECT_GE(bar->title.width, 7 * glyph)
+        << "the title is cut short: " << bar->title.width << " px of ink, " << glyph << " px tall";
+    EXPECT_GE(bar->buttons.front().left - bar->title.right(), glyph)
+        << "no room to spare between the title and the buttons";
+}
+
+class DrillThroughTheWindow : public testing::TestWithParam<Desktop> {};
+
+TEST_P(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
+    DrillSession session(KESTROVA_PROGRAM, GetParam());
     const auto opened = waitForFramedWindow(session);
     ASSERT_TRUE(opened) << "the window never showed its frame";
     ASSERT_EQ(opened->width(), clientSize.width);
@@ -86,26 +131,36 @@ TEST(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
     std::printf("first question after %lld ms: %c\n", session.elapsedMs(), question->letter);
     expectOneLitKey(question->window);
 
-    question = answerRightAndSeeBlueTick(session, *question);
+    question = answerRightAndSeeTick(session, *question);
     expectOneLitKey(question->window);
 
     const char wrongLetter = question->letter == 'a' ? 'b' : 'a';
     const AnswerSeen wrong = answer(session, wrongLetter, {MarkShape::Cross, MarkColour::Red});
-    EXPECT_TRUE(wrong.awaitedMarkSeen) << "typing " << wrongLetter << " for " << question->letter
-                                       << " showed " << describe(wrong.marks);
+    // The cross shows for about 260 ms; a compositor under load can skip every frame of it, so
+    // on Wayland the score's change is what tells the wrong answer.
+    if (session.desktop() == Desktop::x11) {
+        EXPECT_TRUE(wrong.awaitedMarkSeen)
+            << "typing " << wrongLetter << " for " << question->letter << " showed "
+            << describe(wrong.marks);
+    }
     EXPECT_TRUE(wrong.scoreChanged) << "score after a wrong answer";
     question = waitForQuestion(session, question->letter);
     ASSERT_TRUE(question) << "no new question after a wrong answer";
 
-    // ESC, then Cancel: the drill goes on with a new question, and the abandoned one costs nothing.
+    // ESC, then Cancel: the drill goes on with a new question, the abandoned one costs nothing,
+    // and the keys come back to the drill.
     const auto scoreBeforeQuit = readScoreInk(question->window);
     auto box = openConfirmation(session);
-    ASSERT_TRUE(box) << "ESC showed no window titled " << confirmationTitle;
+    ASSERT_TRUE(box) << "ESC showed no confirmation box";
+    if (session.desktop() == Desktop::wayland)
+        expectWholeTitle(session, *box);
     ASSERT_TRUE(answerConfirmation(session, *box, XK_Escape)) << "Escape did not close the box";
     question = waitForQuestion(session, question->letter);
     ASSERT_TRUE(question) << "no new question after Cancel";
     EXPECT_EQ(readScoreInk(question->window), scoreBeforeQuit) << "the score changed on Cancel";
     EXPECT_FALSE(session.program().hasExited());
+    question = answerOnceTheKeysArrive(session, *question);
+    ASSERT_TRUE(question) << "the keys did not come back to the drill after Cancel";
 
     // ESC, then OK: the final score fills the window, then the program ends.
     box = openConfirmation(session);
@@ -133,6 +188,47 @@ TEST(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(shown).count()),
                 session.elapsedMs());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DrillThroughTheWindow,
+                         testing::Values(Desktop::x11, Desktop::wayland), nameOf);
+
+// Every lit key typed as soon as it shows, some 760 right answers, through to the summary: its
+// final score reads back from the screen as the score does, and ESC shows it again, with no box.
+TEST(GraduationThroughTheWindow, TheSummaryShowsTheFinalScoreAndEscShowsItAgain) {
+    DrillSession session(KESTROVA_PROGRAM);
+    const auto question = waitForQuestion(session, 0);
+    ASSERT_TRUE(question) << "no key lit within " << questionTimeout.count() << " ms";
+    const auto graduated = playToGraduation(session, *question, {});
+    ASSERT_TRUE(graduated) << "a question did not follow an answer";
+    std::printf("graduated after %d answers in %lld ms\n", graduated->answers, session.elapsedMs());
+
+    const NumberReader score(scoreFont);
+    const NumberReader summary(messageFont);
+    const auto summaryScore = [&](const screen_driver::Image& window) {
+        return summary.trailingNumber(window, summaryScoreLine(summary.lineHeight()));
+    };
+    // A key typed just before the summary showed is still judged against the last question: it
+    // adds its points and the summary comes back with them 10 ms later. Read a settled screen.
+    std::this_thread::sleep_for(summarySettles);
+    const auto settled = session.capture();
+    ASSERT_TRUE(settled);
+    ASSERT_TRUE(showsSummary(*settled)) << "the summary did not stay";
+    const std::string shown = score.trailingNumber(*settled, scoreArea);
+    ASSERT_FALSE(shown.empty()) << "no score read";
+    EXPECT_EQ(summaryScore(*settled), shown) << "the summary's score";
+    EXPECT_GT(std::stol(shown), 75000);
+
+    EXPECT_FALSE(openConfirmation(session, noBoxWithin)) << "ESC after graduation showed a box";
+    const auto again = session.capture();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(showsSummary(*again));
+    EXPECT_EQ(summaryScore(*again), shown) << "the summary's score after ESC";
+
+    ASSERT_TRUE(session.requestClose());
+    const auto status = session.program().waitForExit(exitTimeout);
+    ASSERT_TRUE(status) << "the program did not end when its window was closed";
+    EXPECT_EQ(*status, 0);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -196,6 +198,27 @@ TEST_F(QtRuntimeServices, OneBoxServesEveryQuestionWithItsOwnTitleAndAnswer) {
     EXPECT_EQ(boxes[0], boxes[1]) << "a new box for the second question";
     EXPECT_EQ(boxes[1], boxes[2]) << "a new box for the third question";
     EXPECT_EQ(openBox(), nullptr) << "the box stays on the screen";
+}
+
+TEST_F(QtRuntimeServices, ConfirmationBoxIsWideEnoughForItsWholeTitleInATitleBar) {
+    // A usual title bar: the title in bold a fifth larger than the application's text, centred,
+    // with three buttons of 24 px on either side.
+    constexpr int buttonsOnBothSides = 2 * 3 * 24;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(QFontInfo(titleFont).pixelSize() * 6 / 5);
+    show();
+    for (const QString& title : {QStringLiteral(u"你確定要離開嗎？"),
+                                 QStringLiteral(u"你確定要離開嗎？你確定要離開嗎？")}) {
+        SCOPED_TRACE(title.toStdString());
+        int width = 0;
+        whenBoxOpens([&](QMessageBox& box) {
+            width = box.width();
+            box.close();
+        });
+        EXPECT_FALSE(runtime.confirm(title.toStdU16String(), u""));
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + buttonsOnBothSides);
+    }
 }
 
 TEST_F(QtRuntimeServices, TimersAndTypingGoOnWhileTheBoxIsOpen) {

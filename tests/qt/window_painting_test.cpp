@@ -206,6 +206,72 @@ TEST_F(WindowPainting, RadicalIsDrawnInAKaiFace) {
     EXPECT_NE(crop(render(), area(form.Q)), crop(sun, area(form.Q))) << "日 and 月 look the same";
 }
 
+// The window in the middle of a question: a radical asked, its key lit, a tick and a judgement.
+class MessageLinePainting : public WindowPainting {
+protected:
+    MessageLinePainting() {
+        form.Q.setCaption(u"日");
+        form.ShowKeyboardPosition(u'a');
+        form.txtResponse.setCaption(u"ü");
+        form.txtHintNow.setCaption(u"　　答對：加分99");
+        form.txtScore.setCaption(u"75099");
+    }
+
+    // The summary as a window holding nothing else paints it.
+    QImage summaryAlone() {
+        ui::Form plain(runtime, {u"", form.clientSize()});
+        ui::Label alone(plain, {.placement = form.txtSay.placement(),
+                                .font = form.txtSay.font(),
+                                .caption = summary,
+                                .alignment = ui::TextAlignment::centre,
+                                .sizing = ui::LabelSizing::centredAcrossWindow});
+        return crop(qtui::renderForm(plain), area(alone));
+    }
+
+    const std::u16string summary = u"恭喜你，\r打字訓練畢業了。\r你最後得分：75099\r耗時：12分34秒";
+};
+
+TEST_F(MessageLinePainting, GraduationSummaryIsShownWholeOnThePlainWindowColour) {
+    form.txtSay.setCaption(summary);
+    const QRect block = area(form.txtSay);
+    ASSERT_TRUE(qtui::toQRect(form.clientRect()).contains(block))
+        << "the summary leaves the window";
+    ASSERT_TRUE(block.intersects(area(form.imgKeyboard))) << "nothing here to cover the summary";
+
+    const QImage shown = crop(render(), block);
+    const QImage alone = summaryAlone();
+    // The summary on a plain window carries the ink of all four lines.
+    const int lineHeight = block.height() / 4;
+    for (int line = 0; line < 4; ++line) {
+        const QRect band(0, line * lineHeight, block.width(), lineHeight);
+        EXPECT_GT(count(alone, band, near(fuchsia, 200)), 1000) << "line " << line + 1;
+    }
+    int differing = 0;
+    for (int y = 0; y < block.height(); ++y)
+        for (int x = 0; x < block.width(); ++x)
+            differing += shown.pixel(x, y) != alone.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "pixels of the summary differ from the summary on the plain window";
+}
+
+TEST_F(MessageLinePainting, WhatTheSummaryCoveredShowsAgainWhenTheMessageLineChanges) {
+    const struct {
+        const char* name;
+        std::u16string message;
+    } cases[] = {
+        {"cleared", u""},
+        {"a one-line message", u"恭喜你突破50001分"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.txtSay.setCaption(c.message);
+        const QImage before = render();
+        form.txtSay.setCaption(summary);
+        ASSERT_NE(render(), before);
+        form.txtSay.setCaption(c.message);
+        EXPECT_EQ(render(), before);
+    }
+}
+
 TEST_F(WindowPainting, TickAndCrossAreDistinctInkedSymbols) {
     // The symbol's place, wide enough for either glyph and above the keyboard; the frame's lime
     // is not dark.

@@ -174,6 +174,36 @@ TEST_F(WindowModel, ElementsPaintInStackingOrderWithInputBoxesOnTop) {
     EXPECT_EQ(recorder.order, (std::vector<std::u16string>{u"shape", u"front", u"back", u"input"}));
 }
 
+TEST_F(WindowModel, AMessageBlockOfSeveralLinesIsPaintedAboveTheElementsOverItOnItsOwnGround) {
+    ui::Label message(form, labelAt({5, 415, 693, 64}, ui::LabelSizing::centredAcrossWindow, u""));
+    ui::Shape cover(form, {.placement = {0, 0, 687, 498}});
+    ui::InputBox input(form, {300, 480, 50, 18}, u"", {});
+    struct Case {
+        const char* name;
+        std::u16string caption;
+        bool alignedToClient;
+        bool raised;
+        std::vector<std::u16string> order;
+    };
+    const Case cases[] = {
+        {"one line", u"one", false, false, {u"one", u"shape", u"input"}},
+        {"several lines", u"two\rlines", false, true, {u"shape", u"two\rlines", u"input"}},
+        {"back to one line", u"one", false, false, {u"one", u"shape", u"input"}},
+        {"filling the window", u"two\rlines", true, false, {u"two\rlines", u"shape", u"input"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        message.setCaption(c.caption);
+        if (c.alignedToClient)
+            message.alignToClient();
+        EXPECT_EQ(message.raised(), c.raised);
+        EXPECT_EQ(message.opaque(), c.raised) << "only the block lies on the window's colour";
+        OrderRecorder recorder;
+        form.paint(recorder, form.clientRect());
+        EXPECT_EQ(recorder.order, c.order);
+    }
+}
+
 TEST_F(WindowModel, ActivationRunsItsHandlerOnceAndFocusesTheInputBox) {
     ui::InputBox input(form, {0, 0, 1, 1}, u"", {});
     int activations = 0;

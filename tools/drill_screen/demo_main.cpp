@@ -1,11 +1,16 @@
 // Plays a short demonstration of the drill on a virtual display through real key events, and
 // saves a screenshot of each step: a few right answers, a wrong one, ESC and OK, and then the
-// progress window showing that drill. The drill keeps its history in a home folder of the
-// demonstration's own, removed at the end, so the user's own history is never touched.
+// progress window showing that drill; then a second drill in which every lit key is typed as soon
+// as it shows, through to the graduation summary. The drills keep their history in a home folder
+// of the demonstration's own, removed at the end, so the user's own history is never touched.
 //
 //     kestrova-demo PROGRAM SCREENSHOT_FOLDER
 
+// Qt first: Xlib's headers define Status and Bool as macros, which Qt also uses as names.
+#include <QGuiApplication>
+
 #include "tools/drill_screen/drill_actions.h"
+#include "tools/drill_screen/number_reading.h"
 #include "tools/drill_screen/progress_session.h"
 #include "tools/screen_driver/png_file.h"
 #include "tools/temporary_folder/temporary_folder.h"
@@ -25,6 +30,7 @@ using namespace drill_screen;
 constexpr int rightAnswers = 3;
 constexpr auto progressFrameTimeout = std::chrono::seconds(20);
 constexpr auto progressGraceToEnd = std::chrono::seconds(2);
+constexpr int progressEvery = 100; // answers between two lines of progress on the way to graduation
 
 class Screenshots {
 public:
@@ -81,11 +87,9 @@ int fail(const char* what) {
     return 1;
 }
 
-int play(const std::string& program, Screenshots& shots) {
-    const scratch::TemporaryFolder home;
-    takeForHome(home.path());
+int playToQuit(const std::string& program, const std::filesystem::path& home, Screenshots& shots) {
     const auto programOutput = shots.file("kestrova.log");
-    DrillSession session(program, programOutput);
+    DrillSession session(program, Desktop::x11, programOutput);
     std::printf("Kestrova runs on virtual display %s (its output goes to %s); screenshots:\n",
                 session.displayName().c_str(), programOutput.c_str());
     shots.save(waitForFramedWindow(session), "intro");
@@ -125,7 +129,41 @@ int play(const std::string& program, Screenshots& shots) {
         return fail("the program did not end after the final score");
     std::printf("The program ended with status %d.\n", *status);
     if (*status == 0)
-        showProgress(program, session, home.path(), shots);
+        showProgress(program, session, home, shots);
+    return *status;
+}
+
+// The final score as the summary shows it.
+std::string summaryScore(const screen_driver::Image& window) {
+    const NumberReader reader(messageFont);
+    return reader.trailingNumber(window, summaryScoreLine(reader.lineHeight()));
+}
+
+int playToGraduation(const std::string& program, Screenshots& shots) {
+    const auto programOutput = shots.file("kestrova-graduation.log");
+    DrillSession session(program, Desktop::x11, programOutput);
+    std::printf("A second drill (output in %s), every lit key typed as soon as it shows, "
+                "through to graduation:\n",
+                programOutput.c_str());
+    const auto question = waitForQuestion(session, 0);
+    if (!question)
+        return fail("no question showed");
+    const auto graduated = playToGraduation(session, *question, [](int answers) {
+        if (answers % progressEvery == 0)
+            std::printf("  %d right answers\n", answers);
+    });
+    if (!graduated)
+        return fail("a question did not follow an answer");
+    std::printf("Graduated after %d answers; the summary reads a final score of %s.\n",
+                graduated->answers, summaryScore(graduated->window).c_str());
+    shots.save(graduated->window, "graduation-summary");
+
+    if (!session.requestClose())
+        return fail("the window could not be asked to close");
+    const auto status = session.program().waitForExit(exitTimeout);
+    if (!status)
+        return fail("the program did not end when its window was closed");
+    std::printf("The window was closed; the program ended with status %d.\n", *status);
     return *status;
 }
 
@@ -136,9 +174,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM SCREENSHOT_FOLDER\n", argv[0]);
         return 2;
     }
+    // Qt draws the digits the summary is read with; the demonstration itself shows nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     try {
         Screenshots shots(argv[2]);
-        const int status = play(argv[1], shots);
+        const scratch::TemporaryFolder home;
+        takeForHome(home.path());
+        int status = playToQuit(argv[1], home.path(), shots);
+        if (status == 0)
+            status = playToGraduation(argv[1], shots);
         std::printf("Screenshots are in %s\n", std::filesystem::absolute(argv[2]).c_str());
         return status;
     } catch (const std::exception& error) {

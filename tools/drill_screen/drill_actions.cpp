@@ -15,10 +15,10 @@ constexpr auto pollInterval = 10ms;
 constexpr auto markTimeout = 1500ms;
 constexpr auto scoreTimeout = 2000ms;
 
-bool isGone(DrillSession& session, Window window) {
+bool isGone(DrillSession& session, const ConfirmationBox& box) {
     // A hidden box keeps its window; only a viewable one counts.
-    const auto found = screen_driver::findWindowByCaption(session.x(), confirmationTitle);
-    return !found || *found != window;
+    const auto found = session.findConfirmation();
+    return !found || found->window != box.window;
 }
 
 } // namespace
@@ -50,7 +50,7 @@ AnswerSeen answer(DrillSession& session, char letter, Mark awaited) {
     if (!scoreBefore)
         return seen;
     const auto inkBefore = readScoreInk(*scoreBefore);
-    seen.typed = session.pressKeyIn(session.window(), static_cast<unsigned char>(letter));
+    seen.typed = session.pressKey(static_cast<unsigned char>(letter));
     if (!seen.typed)
         return seen;
 
@@ -77,15 +77,68 @@ AnswerSeen answer(DrillSession& session, char letter, Mark awaited) {
     return seen;
 }
 
-std::optional<Window> openConfirmation(DrillSession& session, std::chrono::milliseconds timeout) {
-    if (!session.pressKeyIn(session.window(), XK_Escape))
-        return std::nullopt;
-    return screen_driver::pollFor(timeout, pollInterval, [&] {
-        return screen_driver::findWindowByCaption(session.x(), confirmationTitle);
+std::optional<Question> waitForNextQuestion(DrillSession& session, char answered,
+                                            const std::vector<bool>& scoreBefore,
+                                            std::chrono::milliseconds timeout) {
+    std::optional<std::chrono::steady_clock::time_point> answeredKeyLitSince;
+    bool keyboardRestored = false; // no key lit since the judgement showed
+    // Small areas first: the whole window is read only once the judgement shows.
+    return screen_driver::pollFor(timeout, 0ms, [&]() -> std::optional<Question> {
+        const auto score = session.capture(scoreArea);
+        if (!score || readScoreInk(*score) == scoreBefore)
+            return std::nullopt;
+        // A right answer's tick is blue until the next question opens.
+        const auto mark = session.capture(markArea);
+        if (!mark || readMark(*mark).colour == MarkColour::Blue)
+            return std::nullopt;
+        auto window = session.capture();
+        if (!window)
+            return std::nullopt;
+        if (showsSummary(*window))
+            return Question{0, std::move(*window)};
+        const char letter = readLitLetter(*window);
+        if (letter == 0) {
+            keyboardRestored = true;
+            return std::nullopt;
+        }
+        if (letter != answered || keyboardRestored)
+            return Question{letter, std::move(*window)};
+        const auto now = std::chrono::steady_clock::now();
+        if (!answeredKeyLitSince)
+            answeredKeyLitSince = now;
+        if (now - *answeredKeyLitSince < settleTime)
+            return std::nullopt;
+        return Question{letter, std::move(*window)};
     });
 }
 
-bool answerConfirmation(DrillSession& session, Window box, unsigned long keysym,
+std::optional<GraduationSeen> playToGraduation(DrillSession& session, Question first,
+                                               const std::function<void(int answers)>& progress) {
+    Question question = std::move(first);
+    for (int answers = 1;; ++answers) {
+        const auto scoreBefore = readScoreInk(question.window);
+        if (!session.pressKey(static_cast<unsigned char>(question.letter)))
+            return std::nullopt;
+        auto next = waitForNextQuestion(session, question.letter, scoreBefore);
+        if (!next)
+            return std::nullopt;
+        if (progress)
+            progress(answers);
+        if (next->letter == 0)
+            return GraduationSeen{answers, std::move(next->window)};
+        question = std::move(*next);
+    }
+}
+
+std::optional<ConfirmationBox> openConfirmation(DrillSession& session,
+                                                std::chrono::milliseconds timeout) {
+    if (!session.pressKey(XK_Escape))
+        return std::nullopt;
+    return screen_driver::pollFor(timeout, pollInterval,
+                                  [&] { return session.findConfirmation(); });
+}
+
+bool answerConfirmation(DrillSession& session, const ConfirmationBox& box, unsigned long keysym,
                         std::chrono::milliseconds timeout) {
     if (!session.pressKeyIn(box, keysym))
         return false;

@@ -4,6 +4,7 @@
 #include "tools/drill_screen/drill_session.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,9 @@ inline constexpr std::chrono::milliseconds questionTimeout{15'000};
 inline constexpr std::chrono::milliseconds boxTimeout{5'000};
 // The final score shows for 3 s before the program ends.
 inline constexpr std::chrono::milliseconds exitTimeout{10'000};
+// A judged answer's next question is lit within milliseconds; a lit key that stays the letter
+// answered this long after the judgement shows is that letter asked again.
+inline constexpr std::chrono::milliseconds settleTime{300};
 // How far the final text's centre may lie from the window's: its lines are centred, but a
 // face's ascent and descent need not be.
 inline constexpr int finalTextCentring = 40;
@@ -50,13 +54,32 @@ struct AnswerSeen {
 // turns red when the next question opens, about 10 ms later.
 AnswerSeen answer(DrillSession& session, char letter, Mark awaited);
 
-// Presses ESC in the window and waits for the confirmation box; the box's window, or nullopt.
-std::optional<Window> openConfirmation(DrillSession& session,
-                                       std::chrono::milliseconds timeout = boxTimeout);
+// Presses ESC in the window and waits for the confirmation box; the box, or nullopt.
+std::optional<ConfirmationBox> openConfirmation(DrillSession& session,
+                                                std::chrono::milliseconds timeout = boxTimeout);
 
 // Presses keysym in the box (Escape for Cancel, Return for OK) and waits until it is gone.
-bool answerConfirmation(DrillSession& session, Window box, unsigned long keysym,
+bool answerConfirmation(DrillSession& session, const ConfirmationBox& box, unsigned long keysym,
                         std::chrono::milliseconds timeout = boxTimeout);
+
+// Waits, after the letter answered was typed, for the question that follows the judgement:
+// the score has changed from scoreBefore (readScoreInk) and the next question is lit, or the
+// graduation summary shows (its Question has letter 0). The same letter may be asked again;
+// once the judgement shows, a lit key that stays that letter for settleTime is taken as the
+// next question.
+std::optional<Question> waitForNextQuestion(DrillSession& session, char answered,
+                                            const std::vector<bool>& scoreBefore,
+                                            std::chrono::milliseconds timeout = questionTimeout);
+
+struct GraduationSeen {
+    int answers = 0;             // right answers typed
+    screen_driver::Image window; // the window as the summary showed
+};
+// Types the lit letter of every question, from first on, as soon as it shows, until the
+// graduation summary shows; progress (if given) hears of every answer. Nullopt when a key
+// could not be sent or a question did not follow an answer in time.
+std::optional<GraduationSeen> playToGraduation(DrillSession& session, Question first,
+                                               const std::function<void(int answers)>& progress);
 
 struct FinalSeen {
     FinalScreen screen;

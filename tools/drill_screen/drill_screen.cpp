@@ -160,6 +160,14 @@ std::vector<bool> readScoreInk(const Image& window) {
     return ink;
 }
 
+bool showsSummary(const Image& window) {
+    int fuchsiaPixels = 0;
+    forEachPixel(window, keyboardArea, [&](ui::Point, Rgb colour) {
+        fuchsiaPixels += isNear(colour, fuchsia, inkTolerance);
+    });
+    return fuchsiaPixels >= minimumTextPixels;
+}
+
 FinalScreen readFinalScreen(const Image& window) {
     FinalScreen screen;
     const ui::Rect whole{0, 0, window.width(), window.height()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window_definition.h"
 #include "keyboard/key_table.h"
 #include "tools/screen_driver/image.h"
 
@@ -19,6 +20,16 @@ inline constexpr ui::Rect keyboardArea{36, 239, 585, 170};
 inline constexpr ui::Rect markArea{570, 130, clientSize.width - 570, keyboardArea.top - 130};
 // txtScore's digits, up to Label3's heading.
 inline constexpr ui::Rect scoreArea{75, 12, 165 - 75, 28};
+
+// The faces the window's numbers are drawn in: the score, and the message line that holds the
+// graduation summary.
+inline const ui::Font scoreFont{faces::arial, 19, ui::colors::red, ui::Charset::ansi};
+inline const ui::Font messageFont{faces::kai, 64, ui::colors::fuchsia, ui::Charset::chineseBig5};
+// The summary's third line, with the final score: its four lines of lineHeight rest on the
+// bottom of the window.
+constexpr ui::Rect summaryScoreLine(int lineHeight) {
+    return {0, clientSize.height - 2 * lineHeight, clientSize.width, lineHeight};
+}
 
 inline constexpr screen_driver::Rgb yellow = screen_driver::rgb("#FFFF00");
 inline constexpr screen_driver::Rgb blue = screen_driver::rgb("#0000FF");
@@ -56,6 +67,10 @@ bool isFramed(const screen_driver::Image& window);
 
 // Which pixels of the score area are red ink; equal vectors mean the same score is shown.
 std::vector<bool> readScoreInk(const screen_driver::Image& window);
+
+// The graduation summary shows: its fuchsia lines reach over the keyboard picture, where no
+// one-line message goes.
+bool showsSummary(const screen_driver::Image& window);
 
 // The final-score screen: the window holds nothing but fuchsia text (with its smoothed edges)
 // on white inside an aqua frame along its edges.

@@ -19,4 +19,14 @@ Rgb Image::at(ui::Point windowPoint) const {
     return pixels_[static_cast<std::size_t>(y) * area_.width + x];
 }
 
+Image Image::part(ui::Rect part, ui::Point origin) const {
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(part.width) * part.height);
+    for (int y = part.top; y < part.bottom(); ++y) {
+        for (int x = part.left; x < part.right(); ++x)
+            pixels.push_back(at({x, y}));
+    }
+    return Image({origin.x, origin.y, part.width, part.height}, std::move(pixels));
+}
+
 } // namespace screen_driver

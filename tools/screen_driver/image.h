@@ -36,6 +36,9 @@ public:
     // At a point of the window (not of the image); the point must lie inside area().
     Rgb at(ui::Point windowPoint) const;
     const std::vector<Rgb>& pixels() const { return pixels_; }
+    // The pixels of part (which must lie inside area()) as an image of their own whose area
+    // starts at origin: the pixels of a window read out of a picture of the whole screen.
+    Image part(ui::Rect part, ui::Point origin = {}) const;
 
 private:
     ui::Rect area_;

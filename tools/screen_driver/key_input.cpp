@@ -1,5 +1,7 @@
 #include "tools/screen_driver/key_input.h"
 
+#include "tools/screen_driver/window_lookup.h"
+
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -22,6 +24,29 @@ bool focusWindow(XConnection& x, Window window) {
     int revertTo = 0;
     XGetInputFocus(x.display(), &focused, &revertTo);
     return focused == window;
+}
+
+bool movePointer(XConnection& x, Window window, ui::Point point) {
+    const auto place = windowGeometry(x, window);
+    if (!place)
+        return false;
+    constexpr int screenOfThePointer = -1;
+    XTestFakeMotionEvent(x.display(), screenOfThePointer, place->left + point.x,
+                         place->top + point.y, CurrentTime);
+    return !x.syncAndTakeError();
+}
+
+bool requestClose(XConnection& x, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x.display(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] =
+        static_cast<long>(XInternAtom(x.display(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.display(), window, False, NoEventMask, &event);
+    return !x.syncAndTakeError();
 }
 
 bool pressKey(XConnection& x, KeySym keysym) {

@@ -5,18 +5,48 @@
 #include <X11/Xutil.h>
 
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace screen_driver {
 
 namespace {
 
-// One colour channel of a pixel value, scaled to 8 bits whatever the visual's depth.
-std::uint8_t channel(unsigned long pixel, unsigned long mask) {
-    if (mask == 0)
-        return 0;
-    const int shift = std::countr_zero(mask);
-    const unsigned long maximum = mask >> shift;
-    return static_cast<std::uint8_t>(((pixel & mask) >> shift) * 255 / maximum);
+// One colour channel of a pixel value: where it lies in the value and how to scale it to 8 bits
+// whatever the visual's depth.
+class Channel {
+public:
+    explicit Channel(unsigned long mask)
+        : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0),
+          maximum_(mask ? mask >> shift_ : 1) {}
+    std::uint8_t of(unsigned long pixel) const {
+        return static_cast<std::uint8_t>(((pixel & mask_) >> shift_) * 255 / maximum_);
+    }
+
+private:
+    unsigned long mask_;
+    int shift_;
+    unsigned long maximum_;
+};
+
+// The pixel values of a row: straight from the image's memory where it holds 32-bit pixels in
+// this machine's byte order (the usual case, and far faster), else through Xlib.
+template <class Visit> void forEachPixelValue(XImage& image, Visit visit) {
+    const bool direct =
+        image.bits_per_pixel == 32 &&
+        image.byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
+    for (int row = 0; row < image.height; ++row) {
+        const char* line = image.data + static_cast<std::ptrdiff_t>(row) * image.bytes_per_line;
+        for (int column = 0; column < image.width; ++column) {
+            if (direct) {
+                std::uint32_t value;
+                std::memcpy(&value, line + static_cast<std::ptrdiff_t>(column) * 4, sizeof value);
+                visit(value);
+            } else {
+                visit(XGetPixel(&image, column, row));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -30,15 +60,12 @@ std::optional<Image> captureWindow(XConnection& x, Window window, ui::Rect area)
             XDestroyImage(image);
         return std::nullopt;
     }
+    const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
     std::vector<Rgb> pixels;
     pixels.reserve(static_cast<std::size_t>(area.width) * area.height);
-    for (int row = 0; row < area.height; ++row) {
-        for (int column = 0; column < area.width; ++column) {
-            const unsigned long pixel = XGetPixel(image, column, row);
-            pixels.push_back({channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                              channel(pixel, image->blue_mask)});
-        }
-    }
+    forEachPixelValue(*image, [&](unsigned long value) {
+        pixels.push_back({red.of(value), green.of(value), blue.of(value)});
+    });
     XDestroyImage(image);
     return Image(area, std::move(pixels));
 }

@@ -83,17 +83,25 @@ std::vector<Window> children(XConnection& x, Window window) {
     return result;
 }
 
-std::optional<Window> findBelow(XConnection& x, Window window, const std::string& caption) {
+template <class CaptionTest>
+std::optional<Window> findBelow(XConnection& x, Window window, const CaptionTest& matches) {
     for (const Window child : children(x, window)) {
         if (!isViewable(x, child))
             continue;
-        if (windowCaption(x, child) == caption)
+        if (matches(windowCaption(x, child)))
             return child;
         // A window manager puts each top-level window into a frame of its own.
-        if (const auto found = findBelow(x, child, caption))
+        if (const auto found = findBelow(x, child, matches))
             return found;
     }
     return std::nullopt;
+}
+
+template <class CaptionTest>
+std::optional<Window> findFromRoot(XConnection& x, const CaptionTest& matches) {
+    const auto found = findBelow(x, x.root(), matches);
+    x.syncAndTakeError(); // windows that vanished during the walk were simply passed over
+    return found;
 }
 
 } // namespace
@@ -108,9 +116,11 @@ std::string windowCaption(XConnection& x, Window window) {
 }
 
 std::optional<Window> findWindowByCaption(XConnection& x, const std::string& caption) {
-    const auto found = findBelow(x, x.root(), caption);
-    x.syncAndTakeError(); // windows that vanished during the walk were simply passed over
-    return found;
+    return findFromRoot(x, [&](const std::string& shown) { return shown == caption; });
+}
+
+std::optional<Window> findWindowByCaptionStart(XConnection& x, const std::string& start) {
+    return findFromRoot(x, [&](const std::string& shown) { return shown.starts_with(start); });
 }
 
 std::optional<ui::Rect> windowGeometry(XConnection& x, Window window) {

@@ -16,6 +16,9 @@ std::string windowCaption(XConnection& x, Window window);
 // caption. Windows that are created but not shown (or hidden again) are passed over.
 std::optional<Window> findWindowByCaption(XConnection& x, const std::string& caption);
 
+// The first viewable window whose caption starts with start.
+std::optional<Window> findWindowByCaptionStart(XConnection& x, const std::string& start);
+
 // The window's place on the screen and its size; nullopt once it is gone.
 std::optional<ui::Rect> windowGeometry(XConnection& x, Window window);
 

@@ -62,7 +62,7 @@ void QtElementPainter::paint(const ui::Label& label) {
         return;
     painter_.save();
     painter_.setClipRect(toQRect(box), Qt::IntersectClip);
-    if (!label.transparent())
+    if (label.opaque())
         painter_.fillRect(toQRect(box), windowColor_);
 
     const MatchedFont font = writeWith(painter_, label.font());

@@ -12,8 +12,11 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QtMath>
 
 #include <algorithm>
 #include <chrono>
@@ -32,24 +35,56 @@ ui::TextExtent measureWithFontMetrics(const ui::Font& font, std::u16string_view 
     return {metrics.horizontalAdvance(displayedText(matched, line)), metrics.height()};
 }
 
-// An OK/Cancel message box without owner and without modality.
-std::unique_ptr<QMessageBox> makeConfirmationBox() {
+// Title bars draw the title in a face of their own, often bold and a little larger than the
+// application's, and keep room for their buttons: a menu button or an icon and up to three
+// buttons (minimise, maximise, close), each about as wide as the bar is tall, and a bar is about
+// twice as tall as its text. Where the title is centred in the bar, as in Qt's own Wayland
+// decoration, that room is kept on both sides.
+constexpr double titleFaceAllowance = 1.25;
+constexpr int titleBarButtonsPerSide = 3;
+constexpr double titleBarButtonInLines = 2.0;
+
+// The width a window needs for its whole title to show in its title bar, with room to spare.
+int widthShowingWholeTitle(const QString& title) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleWidth = qCeil(metrics.horizontalAdvance(title) * titleFaceAllowance);
+    const int buttonWidth = qCeil(metrics.height() * titleBarButtonInLines);
+    return titleWidth + 2 * titleBarButtonsPerSide * buttonWidth;
+}
+
+// An OK/Cancel message box without owner and without modality. A message box sizes itself to
+// its text and buttons each time it is shown, and with an empty text that is only as wide as its
+// buttons; a spacer across the bottom of its layout keeps it as wide as its title needs.
+ConfirmationBox makeConfirmationBox() {
     // The box measures its title in the application's font to find its width: with the Kai face
     // behind it, the title's characters come from the face the window has loaded already.
     QApplication::setFont(withKaiFallback(QApplication::font()));
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString(), QString(),
+    ConfirmationBox made;
+    made.box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString(), QString(),
                                              QMessageBox::Ok | QMessageBox::Cancel);
-    box->setWindowModality(Qt::NonModal);
-    box->setEscapeButton(QMessageBox::Cancel);
-    return box;
+    made.box->setWindowModality(Qt::NonModal);
+    made.box->setEscapeButton(QMessageBox::Cancel);
+    if (auto* grid = qobject_cast<QGridLayout*>(made.box->layout())) {
+        made.titleSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        grid->addItem(made.titleSpacer, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return made;
 }
 
 // Shows the box with the title and text, and runs an event loop of its own until it is
 // answered, so the main window stays usable and timers keep firing. True for OK; Cancel, closing
 // the box and the application quitting meanwhile give false.
-bool runConfirmationBox(QMessageBox& box, const QString& title, const QString& text) {
+bool runConfirmationBox(ConfirmationBox& confirmation, const QString& title, const QString& text) {
+    QMessageBox& box = *confirmation.box;
     box.setWindowTitle(title);
     box.setText(text);
+    if (confirmation.titleSpacer) {
+        confirmation.titleSpacer->changeSize(widthShowingWholeTitle(title), 0, QSizePolicy::Minimum,
+                                             QSizePolicy::Fixed);
+        box.layout()->invalidate();
+    }
     // Shown again, the box starts as a new one would, with no widget of it focused.
     if (QWidget* focused = box.focusWidget())
         focused->clearFocus();
@@ -165,7 +200,7 @@ bool QtRuntime::confirm(std::u16string_view title, std::u16string_view text) {
     // heap by some kilobytes a box.
     if (openBoxes_ == confirmationBoxes_.size())
         confirmationBoxes_.push_back(makeConfirmationBox());
-    QMessageBox& box = *confirmationBoxes_[openBoxes_];
+    ConfirmationBox& box = confirmationBoxes_[openBoxes_];
     ++openBoxes_;
     const bool ok = runConfirmationBox(box, toQString(title), toQString(text));
     --openBoxes_;

@@ -14,6 +14,7 @@
 
 class QDateTime;
 class QMessageBox;
+class QSpacerItem;
 
 namespace ui {
 class Form;
@@ -23,6 +24,13 @@ namespace qtui {
 
 class DeadlineWaker;
 class FormWidget;
+
+// A confirmation box kept for every later question, with the spacer (owned by the box's layout)
+// that keeps it as wide as the title it shows.
+struct ConfirmationBox {
+    std::unique_ptr<QMessageBox> box;
+    QSpacerItem* titleSpacer = nullptr;
+};
 
 // Where a window of that outer size goes to be centred on the screen: half the room left over
 // on each axis, but no further left or up than the desktop's work area starts.
@@ -76,7 +84,7 @@ private:
     std::unique_ptr<FormWidget> window_;
     std::unique_ptr<DeadlineWaker> waker_;
     DesktopBeep desktopBeep_;
-    std::vector<std::unique_ptr<QMessageBox>> confirmationBoxes_;
+    std::vector<ConfirmationBox> confirmationBoxes_;
     std::size_t openBoxes_ = 0;
     bool closed_ = false;
 };
