@@ -29,6 +29,9 @@ Database& configured(Database& database) {
         !journal.step() || journal.text(0) != "wal")
         throw DatabaseError(SQLITE_CANTOPEN, "the history cannot keep a write-ahead log");
     database.execute("PRAGMA journal_size_limit = " + std::to_string(logSizeLimit));
+    // A negative size is in KiB.
+    database.execute("PRAGMA cache_size = -" +
+                     std::to_string(HistoryWriter::pageCacheBytes / 1024));
     migrate(database);
     database.execute("PRAGMA synchronous = NORMAL");
     return database;

@@ -37,6 +37,10 @@ public:
     static constexpr int busyTimeoutMs = 200;
     // The log is copied back once it holds this many pages.
     static constexpr int checkpointPages = 1000;
+    // What the connection keeps of the file's pages in memory, at most. An answer touches the
+    // last pages of the questions and a few of the tallies, so a small cache serves as well as
+    // SQLite's default of 2 MiB, which a long history would fill.
+    static constexpr int pageCacheBytes = 256 * 1024;
 
     // Opens the file, creating it when missing, and brings its layout up to date in one
     // transaction.

@@ -1,12 +1,14 @@
 // Recording a drill played in virtual time: the rows its answers leave in the history.
 #include "drill/drill_state.h"
 #include "history/history_recorder.h"
+#include "history/history_writer.h"
 #include "history/wall_clock.h"
 #include "tests/history/history_fixture.h"
 #include "tests/history/scripted_drill.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cmath>
@@ -245,6 +247,31 @@ TEST(DrillRecording, TheLogIsCopiedBackAndBegunAgainWhileTheDrillGoesOn) {
     EXPECT_GT(std::filesystem::file_size(file), sizeAtFirstAnswer)
         << "no page of the log was copied back";
     EXPECT_LE(std::filesystem::file_size(log), twiceTheLimit) << "the log was never begun again";
+}
+
+// The writer's connection keeps the pages it has read or written in memory; a history that grows
+// all day must not take the program's memory with it.
+TEST(DrillRecording, TheWritersPageCacheStaysSmallAsTheHistoryGrows) {
+    TemporaryFolder folder;
+    history::HistoryWriter writer(folder / history::historyFileName);
+    constexpr int answers = 20'000;
+    std::optional<std::int64_t> drillId;
+    for (int i = 0; i < answers; ++i)
+        drillId = writer.writeAnswer(drillId, {.startedAtMs = 0, .finalScore = 90LL * i},
+                                     {.asked = static_cast<char>('a' + i % 24),
+                                      .typed = static_cast<char16_t>(u'a' + i % 24),
+                                      .right = true,
+                                      .powerLeft = 90,
+                                      .responseMs = 300 + i % 997});
+    int cached = 0;
+    int highest = 0;
+    ASSERT_EQ(sqlite3_db_status(writer.database().handle(), SQLITE_DBSTATUS_CACHE_USED, &cached,
+                                &highest, 0),
+              SQLITE_OK);
+    const auto pageCount = writer.database().queryNumber("PRAGMA page_count");
+    EXPECT_GT(pageCount * 4096, 2 * history::HistoryWriter::pageCacheBytes)
+        << "the history is too small to show the cache's bound";
+    EXPECT_LE(cached, history::HistoryWriter::pageCacheBytes * 5 / 4);
 }
 
 } // namespace
