@@ -8,6 +8,7 @@
 #include "ui/qt/qt_conversions.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -217,6 +218,12 @@ void QtRuntime::pause(int milliseconds) {
     // Whatever is still waiting to be painted goes to the screen before the thread blocks.
     if (window_ && window_->isVisible())
         window_->repaint();
+    // The thread is about to block, as the event loop's own waits do, and says so as they do:
+    // Qt's Wayland platform hands its requests to the compositor then, the last frame's among
+    // them, which a commit alone leaves waiting. Without it the final score could stay unsent
+    // for the whole pause. Nothing of the drill listens, so no timer or key is taken here.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        emit dispatcher->aboutToBlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
