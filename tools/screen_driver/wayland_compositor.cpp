@@ -16,6 +16,14 @@ using namespace std::chrono_literals;
 
 constexpr const char* socketForClients = "kestrova-wayland";
 constexpr const char* logName = "weston.log";
+constexpr const char* configurationName = "weston.ini";
+// Windows appear, take the focus and go at once, with no animation: what the output shows is
+// what the clients have drawn, not a box fading out over the window beneath it.
+constexpr const char* configuration = "[shell]\n"
+                                      "animation=none\n"
+                                      "close-animation=none\n"
+                                      "startup-animation=none\n"
+                                      "focus-animation=none\n";
 // The X backend captions its output windows so; the first output is "screen0".
 constexpr const char* outputCaptionStart = "Weston Compositor";
 constexpr auto startPollInterval = 20ms;
@@ -26,6 +34,15 @@ std::filesystem::path makePrivateFolder() {
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a runtime folder for the Wayland compositor");
     return pattern;
+}
+
+std::filesystem::path writeConfiguration(const std::filesystem::path& folder) {
+    const auto file = folder / configurationName;
+    std::ofstream out(file);
+    out << configuration;
+    if (!out.flush())
+        throw std::runtime_error("cannot write the Wayland compositor's configuration");
+    return file;
 }
 
 std::string lastLines(const std::filesystem::path& file) {
@@ -43,13 +60,14 @@ WaylandCompositor::WaylandCompositor(XConnection& x, const std::string& xDisplay
                                      ui::Size outputSize, std::chrono::milliseconds startTimeout)
     : runtimeFolder_(makePrivateFolder()), socketName_(socketForClients) {
     try {
-        // No configuration file, no screen saver or lock after idle time, no GPU needed.
+        // A configuration of our own, no screen saver or lock after idle time, no GPU needed.
         server_ = std::make_unique<ChildProcess>(
             "weston",
-            std::vector<std::string>{
-                "--no-config", "--backend=x11-backend.so", "--socket=" + socketName_,
-                "--width=" + std::to_string(outputSize.width),
-                "--height=" + std::to_string(outputSize.height), "--use-pixman", "--idle-time=0"},
+            std::vector<std::string>{"--config=" + writeConfiguration(runtimeFolder_).string(),
+                                     "--backend=x11-backend.so", "--socket=" + socketName_,
+                                     "--width=" + std::to_string(outputSize.width),
+                                     "--height=" + std::to_string(outputSize.height),
+                                     "--use-pixman", "--idle-time=0"},
             ChildProcess::EnvironmentChanges{{"DISPLAY", xDisplayName},
                                              {"XDG_RUNTIME_DIR", runtimeFolder_.string()},
                                              {"WAYLAND_DISPLAY", std::nullopt},
