@@ -60,10 +60,12 @@ void expectOneLitKey(const screen_driver::Image& window) {
     EXPECT_EQ(lit.strayYellowPixels, 0) << "yellow pixels outside every key face";
 }
 
-// Types the lit letter until a tick is seen, blue at least once where the screen shows every
-// paint; the question that follows. A compositor shows what the window paints at the pace of its
-// own frames, so the blue tick may fall between two of them: there a tick of either colour
-// will do.
+// Types the lit letter until the awaited tick is seen; the question that follows. Where the
+// screen shows every paint (X11) each right answer shows its tick, and it must be seen blue at
+// least once. A compositor shows what the window paints at the pace of its own frames, so the
+// blue moment may fall between two of them and a tick of either colour will do; and when the
+// compositor falls behind, Qt stops painting a window that has waited 100 ms for its next frame
+// until that frame comes, so a whole tick may go unseen: there one of the answers must show one.
 Question answerRightAndSeeTick(DrillSession& session, Question question) {
     const bool everyPaintShows = session.desktop() == Desktop::x11;
     for (int attempt = 1; attempt <= tickAttempts; ++attempt) {
@@ -79,12 +81,15 @@ Question answerRightAndSeeTick(DrillSession& session, Question question) {
                                        Mark{MarkShape::Tick, MarkColour::Red}) != seen.marks.end();
         if (seen.awaitedMarkSeen || (!everyPaintShows && redTick))
             return *next;
-        // Only a missed blue moment is worth another try: the tick must have shown, in red.
-        EXPECT_TRUE(redTick) << "typing the lit letter " << question.letter << " showed "
-                             << describe(seen.marks);
+        // On X11 only a missed blue moment is worth another try: the tick must have shown, red.
+        if (everyPaintShows) {
+            EXPECT_TRUE(redTick) << "typing the lit letter " << question.letter << " showed "
+                                 << describe(seen.marks);
+        }
         question = *next;
     }
-    ADD_FAILURE() << "the tick was never seen blue in " << tickAttempts << " right answers";
+    ADD_FAILURE() << (everyPaintShows ? "the tick was never seen blue" : "no tick was seen")
+                  << " in " << tickAttempts << " right answers";
     return question;
 }
 

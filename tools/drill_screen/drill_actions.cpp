@@ -14,6 +14,10 @@ namespace {
 constexpr auto pollInterval = 10ms;
 constexpr auto markTimeout = 1500ms;
 constexpr auto scoreTimeout = 2000ms;
+// Between two reads of the mark area in a compositor: well under one of its frames, and enough
+// to leave the processor to the compositor and the program, which must both run for a frame
+// to show at all.
+constexpr auto markPauseInCompositor = 4ms;
 
 bool isGone(DrillSession& session, const ConfirmationBox& box) {
     // A hidden box keeps its window; only a viewable one counts.
@@ -54,8 +58,9 @@ AnswerSeen answer(DrillSession& session, char letter, Mark awaited) {
     if (!seen.typed)
         return seen;
 
-    // No pause between reads here: the blue tick shows for only about 10 ms.
-    screen_driver::pollFor(markTimeout, 0ms, [&]() -> std::optional<bool> {
+    // No pause between reads on X11: the blue tick shows there for only about 10 ms.
+    const auto pause = session.desktop() == Desktop::x11 ? 0ms : markPauseInCompositor;
+    screen_driver::pollFor(markTimeout, pause, [&]() -> std::optional<bool> {
         const auto area = session.capture(markArea);
         if (!area)
             return std::nullopt;

@@ -50,8 +50,9 @@ struct AnswerSeen {
 };
 
 // Types letter into the window and watches the mark area for awaited and the score for a
-// change. The mark area is read as fast as the server answers: a right answer's blue tick
-// turns red when the next question opens, about 10 ms later.
+// change. On X11 the mark area is read as fast as the server answers: a right answer's blue
+// tick turns red when the next question opens, about 10 ms later. In a compositor, which shows
+// the window at the pace of its own frames, the reads leave it time to draw them.
 AnswerSeen answer(DrillSession& session, char letter, Mark awaited);
 
 // Presses ESC in the window and waits for the confirmation box; the box, or nullopt.
