@@ -7,6 +7,7 @@
 #include "tools/screen_driver/window_capture.h"
 #include "tools/screen_driver/window_lookup.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace drill_screen {
@@ -20,6 +21,16 @@ constexpr auto windowPollInterval = 20ms;
 constexpr ui::Size compositorOutput{1000, 740};
 constexpr ui::Point pointerOverPanel{compositorOutput.width - 10, 10};
 
+// Under LeakSanitizer a program on Wayland is not checked for leaks at its exit: Qt's Wayland
+// platform initialises Mesa's EGL, whose driver makes a one-time allocation and is unloaded
+// again as the program ends, so that the allocation's owner and its stack can no longer be
+// read and no suppression can name it. Every other sanitizer check still holds there, and the
+// same program is checked for leaks on X11.
+std::string withoutLeakCheckAtExit() {
+    const char* options = std::getenv("LSAN_OPTIONS");
+    return (options && *options ? std::string(options) + ":" : std::string()) + "detect_leaks=0";
+}
+
 // The program runs on the virtual display through Qt's platform for the desktop, with no input
 // method between the keys and the window. On Wayland it sees no X display, so it cannot fall
 // back to X11.
@@ -32,6 +43,7 @@ programEnvironment(const std::string& display, const screen_driver::WaylandCompo
         environment["WAYLAND_DISPLAY"] = compositor->socketName();
         environment["XDG_RUNTIME_DIR"] = compositor->runtimeFolder().string();
         environment["DISPLAY"] = std::nullopt;
+        environment["LSAN_OPTIONS"] = withoutLeakCheckAtExit();
     } else {
         environment["QT_QPA_PLATFORM"] = "xcb";
         environment["DISPLAY"] = display;
