@@ -1,5 +1,6 @@
 #include "tools/screen_driver/key_input.h"
 
+#include "tools/screen_driver/polling.h"
 #include "tools/screen_driver/window_lookup.h"
 
 #include <X11/XKBlib.h>
@@ -9,6 +10,11 @@ namespace screen_driver {
 
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr auto focusTimeout = 250ms;
+constexpr auto focusRetryPause = 10ms;
+
 void sendKey(XConnection& x, KeyCode keycode, bool press) {
     XTestFakeKeyEvent(x.display(), keycode, press ? True : False, CurrentTime);
 }
@@ -16,14 +22,20 @@ void sendKey(XConnection& x, KeyCode keycode, bool press) {
 } // namespace
 
 bool focusWindow(XConnection& x, Window window) {
-    XRaiseWindow(x.display(), window);
-    XSetInputFocus(x.display(), window, RevertToParent, CurrentTime);
-    if (x.syncAndTakeError())
-        return false;
-    Window focused = None;
-    int revertTo = 0;
-    XGetInputFocus(x.display(), &focused, &revertTo);
-    return focused == window;
+    // Right after a window of the program goes (a box closed), the focus that sat in it can
+    // revert to the root as the program unmaps it, after our request was taken: ask again.
+    return pollFor(focusTimeout, focusRetryPause,
+                   [&]() -> std::optional<bool> {
+                       XRaiseWindow(x.display(), window);
+                       XSetInputFocus(x.display(), window, RevertToParent, CurrentTime);
+                       if (x.syncAndTakeError())
+                           return false; // the window is gone
+                       Window focused = None;
+                       int revertTo = 0;
+                       XGetInputFocus(x.display(), &focused, &revertTo);
+                       return focused == window ? std::optional(true) : std::nullopt;
+                   })
+        .value_or(false);
 }
 
 bool movePointer(XConnection& x, Window window, ui::Point point) {
