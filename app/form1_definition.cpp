@@ -3,6 +3,7 @@
 #include "app/form1.h"
 
 #include "app/window_definition.h"
+#include "base/faces.h"
 #include "keyboard/keyboard_picture.h"
 
 using namespace ui;

@@ -4,10 +4,10 @@
 #include "app/command_line.h"
 #include "app/display_rule.h"
 #include "app/form1.h"
+#include "app/history_drill_recorder.h"
 #include "app/history_location.h"
 #include "app/progress_program.h"
 #include "history/csv_export.h"
-#include "history/history_recorder.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/platform_settings.h"
 #include "ui/qt/qt_runtime.h"
@@ -64,8 +64,9 @@ int main(int argc, char* argv[]) {
     // The history is opened once the first frame is on the screen; the form, destroyed first,
     // holds the recorder.
     history::HistoryRecorder recorder(historyFile());
+    HistoryDrillRecorder drillRecorder(recorder);
     TForm1 Form1(runtime);
-    Form1.setRecorder(recorder);
+    Form1.setRecorder(drillRecorder);
     Form1.create();
     runtime.show(Form1);
     afterFirstFrame(*runtime.window(), [&recorder] { recorder.open(); });

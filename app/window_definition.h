@@ -1,17 +1,8 @@
 #pragma once
 
-#include "ui/font.h"
 #include "ui/geometry.h"
 
 #include <string>
-
-// Face names as the window asks for them; the runtime finds substitutes where a face is missing.
-namespace faces {
-inline const std::u16string kai = u"標楷體";
-inline const std::u16string arial = u"Arial";
-inline const std::u16string wingdings = u"Wingdings";
-inline const std::u16string msSansSerif = u"MS Sans Serif";
-} // namespace faces
 
 // The credit line of the intro, scrolled in from the left before the first question.
 inline const std::u16string creditLine = u"Kestrova 倉頡字根練習";

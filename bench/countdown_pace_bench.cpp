@@ -2,10 +2,10 @@
 // at the slowest and at the fastest pace; each question's length is compared with 98 ticks of
 // its interval.
 #include "app/form1.h"
+#include "app/history_drill_recorder.h"
 #include "bench/pace_probe.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
-#include "history/history_recorder.h"
 #include "tools/temporary_folder/temporary_folder.h"
 #include "ui/qt/qt_runtime.h"
 
@@ -70,8 +70,9 @@ int main(int argc, char* argv[]) {
     // Every question runs out and is recorded, as in the program, into a new history.
     scratch::TemporaryFolder dataFolder;
     history::HistoryRecorder recorder(dataFolder / history::historyFileName);
+    HistoryDrillRecorder drillRecorder(recorder);
     TForm1 form(runtime);
-    form.setRecorder(recorder);
+    form.setRecorder(drillRecorder);
 
     std::vector<Pace> paces{{"0", 0, 200, {}}, {"41", 41000, 60, {}}};
     std::size_t current = 0;

@@ -2,10 +2,10 @@
 // painting of what it changed, by the window's own paint events. The event loop itself does not
 // run, so no timer fires between the steps a benchmark drives by hand.
 #include "app/form1.h"
+#include "app/history_drill_recorder.h"
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
 #include "drill/drill_state.h"
-#include "history/history_recorder.h"
 #include "tools/temporary_folder/temporary_folder.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"
@@ -99,8 +99,8 @@ void requirePainting(benchmark::State& state, int paintsBefore) {
 }
 
 // The histories the recorded answers go into: a new one, and a copy of a year of drilling.
-history::HistoryRecorder* emptyHistory = nullptr;
-history::HistoryRecorder* yearHistory = nullptr;
+DrillRecorder* emptyHistory = nullptr;
+DrillRecorder* yearHistory = nullptr;
 
 void typedAnswerRecordedBy(benchmark::State& state, DrillRecorder& recorder) {
     window->form.setRecorder(recorder);
@@ -244,8 +244,10 @@ int main(int argc, char* argv[]) {
     history::HistoryRecorder recordedYear(folder / "year.sqlite");
     recordedEmpty.open();
     recordedYear.open();
-    emptyHistory = &recordedEmpty;
-    yearHistory = &recordedYear;
+    HistoryDrillRecorder drillRecordedEmpty(recordedEmpty);
+    HistoryDrillRecorder drillRecordedYear(recordedYear);
+    emptyHistory = &drillRecordedEmpty;
+    yearHistory = &drillRecordedYear;
 
     registerBenchmarks();
     MedianReporter reporter;

@@ -1,6 +1,10 @@
 // Judging: every character typed into the window. ESC ends the drill; anything else answers.
 #include "app/form1.h"
 
+#include "base/decimal_text.h"
+#include "base/drill_records.h"
+#include "base/faces.h"
+#include "base/letters.h"
 #include "drill/drill_clock.h"
 #include "drill/drill_recording.h"
 #include "drill/drill_state.h"
@@ -12,8 +16,8 @@ constexpr long long wrongAnswerPenalty = 50;
 constexpr int finalScorePause = 3000; // ms the final score stays before the program ends
 
 std::u16string timeTakenText(const ElapsedTime& elapsed) {
-    return drill_texts::timeTaken + decimalText(elapsed.minutes) + drill_texts::minutesUnit +
-           decimalText(elapsed.seconds) + drill_texts::secondsUnit;
+    return drill_texts::timeTaken + decimalText(elapsed.minutes) + minutesUnit +
+           decimalText(elapsed.seconds) + secondsUnit;
 }
 
 void showFinalScore(TForm1& form, const ElapsedTime& elapsed) {
@@ -58,16 +62,16 @@ void quit(TForm1& form, char16_t& key) {
 void judge(TForm1& form, char16_t key) {
     // A character outside the letter table leaves the typed radical showing and is wrong even
     // where that radical is the one asked (still showing from the previous answer).
-    const auto position = LetterTable.find(asciiLower(key));
-    const bool isLetter = position != std::u16string::npos;
+    const char16_t radical = radicalOf(asciiLower(key));
+    const bool isLetter = radical != 0;
     if (isLetter)
-        form.txtKey.setCaption(std::u16string(1, RadicalTable[position]));
+        form.txtKey.setCaption(std::u16string(1, radical));
 
     const bool right = isLetter && form.Q.caption() == form.txtKey.caption();
     if (!right) {
         deductScore(form.txtScore, wrongAnswerPenalty);
         form.txtScore.repaint();
-        form.txtResponse.setCaption(drill_texts::cross);
+        form.txtResponse.setCaption(std::u16string(1, faces::cross));
         form.txtResponse.setFontColor(ui::colors::red);
         form.txtHintNow.setCaption(drill_texts::wrongAnswer);
         form.txtResponse.repaint();
@@ -76,7 +80,7 @@ void judge(TForm1& form, char16_t key) {
         setCaptionNumber(form.txtScore,
                          captionNumber(form.txtScore) + captionNumber(form.txtConst));
         form.txtScore.repaint();
-        form.txtResponse.setCaption(drill_texts::tick);
+        form.txtResponse.setCaption(std::u16string(1, faces::tick));
         form.txtResponse.setFontColor(ui::colors::blue);
         form.txtResponse.repaint();
         form.txtHintNow.setCaption(drill_texts::rightAnswer + form.txtConst.caption());

@@ -1,20 +1,9 @@
 // The elapsed-time clock and the timers that clear feedback.
 #include "app/form1.h"
 
+#include "base/decimal_text.h"
 #include "drill/drill_clock.h"
 #include "drill/drill_state.h"
-
-namespace {
-
-// A number of one digit gets a "0" in front.
-std::u16string atLeastTwoDigits(std::int64_t value) {
-    std::u16string text = decimalText(value);
-    if (text.size() == 1)
-        text.insert(text.begin(), u'0');
-    return text;
-}
-
-} // namespace
 
 void TForm1::timPassTimer(ui::Component*) {
     timPass.setEnabled(false);

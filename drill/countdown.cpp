@@ -2,6 +2,7 @@
 // pace of the level.
 #include "app/form1.h"
 
+#include "base/letters.h"
 #include "drill/drill_recording.h"
 #include "drill/drill_state.h"
 #include "drill/drill_texts.h"

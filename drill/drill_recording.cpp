@@ -1,22 +1,9 @@
 #include "drill/drill_recording.h"
 
 #include "app/form1.h"
+#include "drill/drill_clock.h"
 #include "drill/drill_recorder.h"
 #include "drill/drill_state.h"
-
-#include <cmath>
-
-namespace {
-
-constexpr double millisecondsPerDay = 86'400'000;
-
-std::int64_t drilledMsUntil(double dateTime) {
-    if (StartTime == 0.0)
-        return 0;
-    return std::llround((dateTime - StartTime) * millisecondsPerDay);
-}
-
-} // namespace
 
 DrillRecorder& nullDrillRecorder() {
     static DrillRecorder nothing;
@@ -32,7 +19,7 @@ void recordAnswer(TForm1& form, std::optional<char16_t> typed, bool right) {
         .judgedAt = form.runtime().monotonicNow(),
         .scoreAfter = captionNumber(form.txtScore),
         .level = StartTime == 0.0 ? 0 : captionNumber(form.txtLevel),
-        .drilledMs = drilledMsUntil(form.runtime().localDateTime()),
+        .drilledMs = drilledMsBetween(StartTime, form.runtime().localDateTime()),
     });
 }
 
@@ -41,6 +28,6 @@ void recordDrillEnd(TForm1& form, bool graduated) {
         .finalScore = captionNumber(form.txtScore),
         .graduated = graduated,
         .endedAt = form.runtime().monotonicNow(),
-        .drilledMs = drilledMsUntil(EndTime),
+        .drilledMs = drilledMsBetween(StartTime, EndTime),
     });
 }

@@ -12,20 +12,12 @@ inline const std::u16string graduationFirstLine = u"恭喜你，";
 inline const std::u16string graduationSecondLine = u"打字訓練畢業了。";
 inline const std::u16string finalScore = u"你最後得分：";
 inline const std::u16string timeTaken = u"耗時：";
-inline const std::u16string minutesUnit = u"分";
-inline const std::u16string secondsUnit = u"秒";
 inline const std::u16string timeoutPenalty = u"扣減１００分，請加快反應。";
 inline const std::u16string wrongAnswer = u"　　答錯：扣５０分";
 inline const std::u16string rightAnswer = u"　　答對：加分";
 inline const std::u16string quitTitle = u"你確定要離開嗎？";
-// The captions that the tick-and-cross face draws as a tick and a cross.
-inline const std::u16string tick = u"ü";
-inline const std::u16string cross = u"û";
 } // namespace drill_texts
 
 // Characters with a meaning of their own to the drill.
 inline constexpr char16_t escapeKey = 27;
 inline constexpr char16_t carriageReturn = 13;
-
-// A score above this ends the drill with the graduation summary.
-inline constexpr long long graduationScore = 75000;

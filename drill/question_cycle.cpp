@@ -1,6 +1,8 @@
 // The question cycle: each tick of timSpeed opens one question.
 #include "app/form1.h"
 
+#include "base/drill_records.h"
+#include "base/letters.h"
 #include "drill/drill_state.h"
 #include "drill/drill_texts.h"
 #include "drill/random_draw.h"

@@ -1,6 +1,6 @@
 #include "history/csv_export.h"
 
-#include "drill/drill_state.h"
+#include "base/letters.h"
 #include "history/database.h"
 
 #include <cerrno>
@@ -57,14 +57,14 @@ std::string isoUtc(std::int64_t unixMs) {
     return text;
 }
 
-std::string radicalOf(const std::string& letter) {
-    const auto position = letter.size() == 1 ? LetterTable.find(static_cast<char16_t>(letter[0]))
-                                             : std::u16string::npos;
-    return position == std::u16string::npos ? std::string() : utf8(RadicalTable[position]);
+std::string radicalText(const std::string& letter) {
+    const char16_t radical =
+        letter.size() == 1 ? radicalOf(static_cast<char16_t>(letter[0])) : char16_t{0};
+    return radical == 0 ? std::string() : utf8(radical);
 }
 
 bool isDrillLetter(char16_t typed) {
-    return LetterTable.find(asciiLower(typed)) != std::u16string::npos;
+    return radicalOf(asciiLower(typed)) != 0;
 }
 
 } // namespace
@@ -117,9 +117,9 @@ void exportQuestions(const std::filesystem::path& history, std::ostream& out) {
             }
         }
         out << drill << ',' << isoUtc(rows.number(1)) << ',' << questionInDrill << ','
-            << csvField(asked) << ',' << radicalOf(asked) << ',' << answer << ',' << csvField(typed)
-            << ',' << typedCode << ',' << rows.number(4) << ',' << rows.number(5) << ','
-            << rows.number(6) << lineEnd;
+            << csvField(asked) << ',' << radicalText(asked) << ',' << answer << ','
+            << csvField(typed) << ',' << typedCode << ',' << rows.number(4) << ',' << rows.number(5)
+            << ',' << rows.number(6) << lineEnd;
     }
     database.execute("COMMIT");
 }

@@ -21,7 +21,7 @@ constexpr const char* damagedSuffix = ".damaged-";
 // The files SQLite keeps beside a history: its log and the log's index.
 constexpr std::array<const char*, 3> companionSuffixes{"", "-wal", "-shm"};
 
-std::int64_t millisecondsBetween(ui::Instant from, ui::Instant to) {
+std::int64_t millisecondsBetween(std::int64_t from, std::int64_t to) {
     return std::llround(static_cast<double>(to - from) / microsecondsPerMillisecond);
 }
 
@@ -143,11 +143,11 @@ template <typename Write> void HistoryRecorder::write(Write&& write) {
     }
 }
 
-std::int64_t HistoryRecorder::wallClockAt(ui::Instant at) const {
+std::int64_t HistoryRecorder::wallClockAt(std::int64_t at) const {
     return drill_.startedAtMs + millisecondsBetween(drillStartedAt_, at);
 }
 
-void HistoryRecorder::drillStarted(double localDateTime, ui::Instant at) {
+void HistoryRecorder::drillStarted(double localDateTime, std::int64_t at) {
     drillId_.reset();
     drill_ = DrillRow{};
     drill_.startedAtMs = unixMsFromLocalDateTime(localDateTime);
@@ -155,7 +155,7 @@ void HistoryRecorder::drillStarted(double localDateTime, ui::Instant at) {
     drillStartedAt_ = at;
 }
 
-void HistoryRecorder::questionOpened(char16_t, ui::Instant at) {
+void HistoryRecorder::questionOpened(char16_t, std::int64_t at) {
     questionOpenedAt_ = at;
 }
 

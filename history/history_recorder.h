@@ -1,8 +1,9 @@
 #pragma once
 
-#include "drill/drill_recorder.h"
+#include "base/drill_records.h"
 #include "history/history_writer.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,14 +23,14 @@ inline constexpr const char* historyFileName = "history.sqlite";
 // program holding the file, a history of a newer version) the recorder says why in one line and
 // records nothing more; the drill never notices. A file that is not a history or is damaged is
 // moved aside under a dated name, never deleted, and a new history starts.
-class HistoryRecorder final : public DrillRecorder {
+class HistoryRecorder {
 public:
     // Where the one line about the history goes; standard error unless told otherwise.
     using Report = std::function<void(const std::string& line)>;
     static void reportOnStandardError(const std::string& line);
 
     explicit HistoryRecorder(std::filesystem::path file, Report report = reportOnStandardError);
-    ~HistoryRecorder() override;
+    ~HistoryRecorder();
 
     // Opens the history, making its folder and file when missing, its layout in one
     // transaction. Meant to be called once the window has shown its first frame; the first
@@ -37,18 +38,19 @@ public:
     void open();
     bool recording() const { return writer_ != nullptr; }
 
-    // DrillRecorder
-    void drillStarted(double localDateTime, ui::Instant at) override;
-    void questionOpened(char16_t letter, ui::Instant at) override;
-    void answerJudged(const JudgedAnswer& answer) override;
-    void drillEnded(const DrillEnd& end) override;
+    // What the drill tells its recorder. The date-time is the local one of the drill's first
+    // question (days since 30 December 1899); instants are microseconds on the monotonic clock.
+    void drillStarted(double localDateTime, std::int64_t at);
+    void questionOpened(char16_t letter, std::int64_t at);
+    void answerJudged(const JudgedAnswer& answer);
+    void drillEnded(const DrillEnd& end);
 
 private:
     void openWriter();
     void moveAsideAndStartAgain(const std::string& why);
     void stop(const std::string& why);
     template <typename Write> void write(Write&& write);
-    std::int64_t wallClockAt(ui::Instant at) const;
+    std::int64_t wallClockAt(std::int64_t at) const;
 
     std::filesystem::path file_;
     Report report_;
@@ -59,8 +61,8 @@ private:
     // The drill being recorded; it has an id once its first answer is written.
     std::optional<std::int64_t> drillId_;
     DrillRow drill_;
-    ui::Instant drillStartedAt_ = 0;
-    ui::Instant questionOpenedAt_ = 0;
+    std::int64_t drillStartedAt_ = 0;
+    std::int64_t questionOpenedAt_ = 0;
 };
 
 } // namespace history

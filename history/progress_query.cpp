@@ -1,6 +1,6 @@
 #include "history/progress_query.h"
 
-#include "drill/drill_state.h"
+#include "base/letters.h"
 #include "history/database.h"
 #include "history/schema.h"
 
@@ -29,7 +29,7 @@ SELECT asked, typed_letter AS typed, count(*) AS answers FROM (
 WHERE typed_letter <> asked GROUP BY asked, typed_letter;
 )sql";
 
-char letterOf(const std::string& text) {
+char singleLetter(const std::string& text) {
     return text.size() == 1 ? text.front() : 0;
 }
 
@@ -68,7 +68,7 @@ void readLetters(Database& database, ProgressSummary& summary) {
     Statement counts(database, "SELECT asked, answers, right_answers FROM letter_tally");
     while (counts.step()) {
         summary.totals.answers += counts.number(1);
-        if (LetterStats* stats = statsOf(summary.letters, letterOf(counts.text(0)))) {
+        if (LetterStats* stats = statsOf(summary.letters, singleLetter(counts.text(0)))) {
             stats->asked = counts.number(1);
             stats->right = counts.number(2);
         }
@@ -84,7 +84,7 @@ void readLetters(Database& database, ProgressSummary& summary) {
     Statement histogram(database, "SELECT asked, response_ms, answers FROM response_tally "
                                   "ORDER BY asked, response_ms");
     while (histogram.step()) {
-        LetterStats* stats = statsOf(summary.letters, letterOf(histogram.text(0)));
+        LetterStats* stats = statsOf(summary.letters, singleLetter(histogram.text(0)));
         if (!stats)
             continue;
         Responses& letter = responses[static_cast<std::size_t>(stats - summary.letters.data())];
@@ -115,8 +115,8 @@ void readConfusions(Database& database, ProgressSummary& summary) {
     Statement confusions(database, "SELECT asked, typed, answers FROM confusion_tally "
                                    "ORDER BY answers DESC, asked, typed");
     while (confusions.step())
-        summary.confusions.push_back({.asked = letterOf(confusions.text(0)),
-                                      .typed = letterOf(confusions.text(1)),
+        summary.confusions.push_back({.asked = singleLetter(confusions.text(0)),
+                                      .typed = singleLetter(confusions.text(1)),
                                       .count = confusions.number(2)});
 }
 

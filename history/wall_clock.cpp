@@ -1,30 +1,25 @@
 #include "history/wall_clock.h"
 
-#include <cmath>
+#include "base/day_count.h"
+
 #include <ctime>
 
 namespace history {
 
-namespace {
-constexpr std::int64_t millisecondsPerDay = 86'400'000;
-constexpr std::int64_t millisecondsPerSecond = 1000;
-constexpr double unixEpochDay = 25569; // 1 January 1970, counted from 30 December 1899
-} // namespace
-
 std::int64_t unixMsFromLocalDateTime(double localDateTime) {
-    // The local fields, read as if they were UTC, then given to mktime as local time.
-    const std::int64_t localMs =
-        std::llround((localDateTime - unixEpochDay) * static_cast<double>(millisecondsPerDay));
-    const std::int64_t wholeSeconds =
-        localMs >= 0 ? localMs / millisecondsPerSecond
-                     : (localMs - millisecondsPerSecond + 1) / millisecondsPerSecond;
-    const std::time_t asIfUtc = static_cast<std::time_t>(wholeSeconds);
+    const day_count::CivilDateTime local = day_count::toCivil(localDateTime);
+    constexpr std::int64_t msPerSecond = 1000;
+    const std::int64_t secondsOfDay = local.msOfDay / msPerSecond;
     std::tm fields{};
-    gmtime_r(&asIfUtc, &fields);
+    fields.tm_year = local.year - 1900;
+    fields.tm_mon = static_cast<int>(local.month) - 1;
+    fields.tm_mday = static_cast<int>(local.day);
+    fields.tm_hour = static_cast<int>(secondsOfDay / 3600);
+    fields.tm_min = static_cast<int>(secondsOfDay / 60 % 60);
+    fields.tm_sec = static_cast<int>(secondsOfDay % 60);
     fields.tm_isdst = -1;
     const std::time_t utc = std::mktime(&fields);
-    return static_cast<std::int64_t>(utc) * millisecondsPerSecond +
-           (localMs - wholeSeconds * millisecondsPerSecond);
+    return static_cast<std::int64_t>(utc) * msPerSecond + local.msOfDay % msPerSecond;
 }
 
 std::string localTimestampNow() {

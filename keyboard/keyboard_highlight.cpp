@@ -14,8 +14,9 @@ void TForm1::ShowKeyboardPosition(char16_t Key) {
 }
 
 void TForm1::FillLetter(int X, int Y) {
+    const ui::Point seed{X, Y};
     imgKeyboard.editBitmap([&](ui::Bitmap& bitmap) {
-        keyboard::surfaceFill(bitmap, X, Y, ui::colors::white, ui::colors::yellow);
+        keyboard::lightKey(bitmap, {&seed, 1}, ui::colors::yellow);
     });
 }
 

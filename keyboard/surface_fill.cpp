@@ -50,4 +50,9 @@ void surfaceFill(ui::Bitmap& bitmap, int x, int y, ui::Color surface, ui::Color 
     }
 }
 
+void lightKey(ui::Bitmap& picture, std::span<const ui::Point> seeds, ui::Color colour) {
+    for (const ui::Point& seed : seeds)
+        surfaceFill(picture, seed.x, seed.y, ui::colors::white, colour);
+}
+
 } // namespace keyboard

@@ -25,7 +25,4 @@ struct ConfusionRow {
 std::vector<ConfusionRow> confusionRows(std::span<const history::Confusion> confusions,
                                         std::size_t limit);
 
-// The radical the drill shows for one of its letters, or 0 for any other character.
-char16_t radicalOf(char letter);
-
 } // namespace progress

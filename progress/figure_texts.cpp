@@ -1,6 +1,6 @@
 #include "progress/figure_texts.h"
 
-#include "drill/drill_texts.h"
+#include "base/decimal_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,17 +19,7 @@ std::u16string widened(const char* text) {
     return wide;
 }
 
-std::u16string twoDigits(std::int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
-    return widened(text);
-}
-
 } // namespace
-
-std::u16string plainDecimal(std::int64_t value) {
-    return widened(std::to_string(value).c_str());
-}
 
 std::u16string groupedDecimal(std::int64_t value) {
     // Counted in the negative range so that the lowest value has its digits too.
@@ -53,10 +43,9 @@ std::u16string durationText(std::int64_t milliseconds) {
     const std::int64_t seconds = std::max<std::int64_t>(milliseconds, 0) / 1000;
     const std::int64_t minutes = seconds / 60;
     if (minutes >= 60)
-        return groupedDecimal(minutes / 60) + hoursUnit + twoDigits(minutes % 60) +
-               drill_texts::minutesUnit;
-    return groupedDecimal(minutes) + drill_texts::minutesUnit + twoDigits(seconds % 60) +
-           drill_texts::secondsUnit;
+        return groupedDecimal(minutes / 60) + hoursUnit + atLeastTwoDigits(minutes % 60) +
+               minutesUnit;
+    return groupedDecimal(minutes) + minutesUnit + atLeastTwoDigits(seconds % 60) + secondsUnit;
 }
 
 std::u16string secondsText(std::int64_t milliseconds) {

@@ -6,9 +6,6 @@
 // The figures of the progress window as text.
 namespace progress {
 
-// Decimal digits, minus sign for negatives, no grouping: "2025".
-std::u16string plainDecimal(std::int64_t value);
-
 // Decimal digits in groups of three parted by commas, minus sign for negatives: "1,512,340".
 std::u16string groupedDecimal(std::int64_t value);
 

@@ -23,9 +23,7 @@ ui::Bitmap colouredKeyboard(std::span<const history::LetterStats> letters) {
         const keyboard::KeyRow* key = keyOf(letter.letter);
         if (!share || !key)
             continue;
-        const ui::Color colour = shareColour(*share);
-        for (const ui::Point& seed : key->seeds)
-            keyboard::surfaceFill(picture, seed.x, seed.y, ui::colors::white, colour);
+        keyboard::lightKey(picture, key->seeds, shareColour(*share));
     }
     return picture;
 }

@@ -1,6 +1,8 @@
 #include "progress/score_chart.h"
 
-#include "drill/drill_texts.h"
+#include "base/day_count.h"
+#include "base/decimal_text.h"
+#include "base/drill_records.h"
 #include "progress/figure_texts.h"
 
 #include <algorithm>
@@ -14,7 +16,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::int64_t msPerDay = 86'400'000;
+using day_count::millisecondsPerDay;
 // The score axis has about this many steps between its round numbers, each at least the smallest.
 constexpr int scoreSteps = 4;
 constexpr double smallestScoreStep = 100;
@@ -91,11 +93,11 @@ std::vector<std::int64_t> tickDays(std::int64_t firstDay, std::int64_t endDay, T
 
 std::u16string dateLabel(const year_month_day& date, Unit unit) {
     if (unit == Unit::year)
-        return plainDecimal(static_cast<int>(date.year())) + u"年";
+        return decimalText(static_cast<int>(date.year())) + u"年";
     std::u16string label =
-        plainDecimal(static_cast<int>(static_cast<unsigned>(date.month()))) + u"月";
+        decimalText(static_cast<int>(static_cast<unsigned>(date.month()))) + u"月";
     if (unit == Unit::day || unit == Unit::week)
-        label += plainDecimal(static_cast<int>(static_cast<unsigned>(date.day()))) + u"日";
+        label += decimalText(static_cast<int>(static_cast<unsigned>(date.day()))) + u"日";
     return label;
 }
 
@@ -116,7 +118,7 @@ std::vector<ChartTick> dateTicks(std::int64_t firstDay, std::int64_t endDay,
         ChartTick tick{xOfDay(day), dateLabel(date, step.unit), {}};
         const int year = static_cast<int>(date.year());
         if (step.unit != Unit::year && year != shownYear)
-            tick.secondLine = plainDecimal(year) + u"年";
+            tick.secondLine = decimalText(year) + u"年";
         shownYear = year;
         ticks.push_back(std::move(tick));
     }
@@ -148,11 +150,12 @@ ScoreChart layOutScoreChart(std::span<const history::DrillPoint> drills, ui::Rec
     for (const history::DrillPoint& drill : drills)
         localTimes.push_back(toLocal(drill.startedAtMs));
     const auto [earliest, latest] = std::minmax_element(localTimes.begin(), localTimes.end());
-    const std::int64_t firstDay = floorDiv(*earliest, msPerDay);
-    const std::int64_t endDay = floorDiv(*latest, msPerDay) + 1;
-    const double spanMs = static_cast<double>((endDay - firstDay) * msPerDay);
+    const std::int64_t firstDay = floorDiv(*earliest, millisecondsPerDay);
+    const std::int64_t endDay = floorDiv(*latest, millisecondsPerDay) + 1;
+    const double spanMs = static_cast<double>((endDay - firstDay) * millisecondsPerDay);
     const auto xOfMs = [&](std::int64_t localMs) {
-        return plot.left + static_cast<double>(localMs - firstDay * msPerDay) / spanMs * plot.width;
+        return plot.left +
+               static_cast<double>(localMs - firstDay * millisecondsPerDay) / spanMs * plot.width;
     };
 
     const auto [lowest, highest] =
@@ -179,7 +182,8 @@ ScoreChart layOutScoreChart(std::span<const history::DrillPoint> drills, ui::Rec
             {xOfMs(localTimes[i]), yOfScore(drills[i].finalScore), drills[i].graduated});
     const int maxTicks = std::max(1, plot.width / std::max(minTickSpacing, 1));
     chart.dateTicks = dateTicks(
-        firstDay, endDay, [&](std::int64_t day) { return xOfMs(day * msPerDay); }, maxTicks);
+        firstDay, endDay, [&](std::int64_t day) { return xOfMs(day * millisecondsPerDay); },
+        maxTicks);
     for (std::int64_t score = bottom; score <= top; score += step)
         chart.scoreTicks.push_back({yOfScore(score), groupedDecimal(score), {}});
     if (graduationScore > bottom && graduationScore <= top)

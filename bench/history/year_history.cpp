@@ -1,5 +1,7 @@
 #include "bench/history/year_history.h"
 
+#include "base/day_count.h"
+#include "base/letters.h"
 #include "history/database.h"
 #include "history/schema.h"
 
@@ -18,9 +20,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::string_view letters = "abcdefghijklmnopqrstuvwy";
 constexpr std::int64_t firstDrillStartMs = 1'767'294'000'000; // 1 January 2026, 19:00 UTC
-constexpr std::int64_t millisecondsPerDay = 86'400'000;
+using day_count::millisecondsPerDay;
 constexpr std::int64_t drillMs = 3'600'000; // an hour
 constexpr int ticksToRunOut = 98;
 constexpr int tickMs = 200;
@@ -51,16 +52,16 @@ public:
             return {u'0' + static_cast<char16_t>(roll), false, response()};
         if (roll < 17) {
             // A neighbour in the table is the likelier slip.
-            const auto at = letters.find(asked);
+            const auto at = LetterTable.find(static_cast<char16_t>(asked));
             const auto other =
-                (at + 1 + static_cast<std::size_t>(percent_(random_) % 3)) % letters.size();
-            return {static_cast<char16_t>(letters[other]), false, response()};
+                (at + 1 + static_cast<std::size_t>(percent_(random_) % 3)) % LetterTable.size();
+            return {LetterTable[other], false, response()};
         }
         return {static_cast<char16_t>(asked), true, response()};
     }
 
     std::vector<char> round() {
-        std::vector<char> order(letters.begin(), letters.end());
+        std::vector<char> order(LetterTable.begin(), LetterTable.end());
         std::shuffle(order.begin(), order.end(), random_);
         return order;
     }

@@ -1,6 +1,6 @@
 #include "progress/qt/progress_style.h"
 
-#include "app/window_definition.h"
+#include "base/faces.h"
 #include "ui/qt/font_matcher.h"
 
 namespace progress_style {

@@ -1,5 +1,6 @@
 #include "progress/qt/share_legend_painting.h"
 
+#include "base/decimal_text.h"
 #include "progress/figure_texts.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_texts.h"
@@ -51,8 +52,7 @@ void paintBar(QPainter& painter) {
         const int x = bar.left + static_cast<int>(std::lround(stop.share * (bar.width - 1)));
         painter.setPen(progress_style::axis);
         painter.drawLine(x, bar.bottom(), x, bar.bottom() + tickLength - 1);
-        const QString percent =
-            qtui::toQString(progress::plainDecimal(std::lround(stop.share * 100)) + u"%");
+        const QString percent = qtui::toQString(decimalText(std::lround(stop.share * 100)) + u"%");
         const int width = QFontMetrics(font).horizontalAdvance(percent);
         drawLine(painter, {x - width, labelTop, 2 * width, rowHeight}, Qt::AlignCenter, font,
                  progress_style::quietText, percent);

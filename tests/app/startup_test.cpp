@@ -1,3 +1,4 @@
+#include "base/letters.h"
 #include "drill/drill_state.h"
 #include "tests/support/drill_window.h"
 

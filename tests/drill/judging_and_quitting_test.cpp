@@ -1,3 +1,4 @@
+#include "base/decimal_text.h"
 #include "drill/drill_state.h"
 #include "tests/support/drill_window.h"
 #include "tests/support/window_text.h"

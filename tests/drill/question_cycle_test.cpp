@@ -1,3 +1,4 @@
+#include "base/letters.h"
 #include "drill/drill_state.h"
 #include "keyboard/key_table.h"
 #include "tests/support/bitmap_colors.h"

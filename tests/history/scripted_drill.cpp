@@ -1,5 +1,6 @@
 #include "tests/history/scripted_drill.h"
 
+#include "base/letters.h"
 #include "drill/drill_state.h"
 #include "tests/support/window_text.h"
 
@@ -22,9 +23,7 @@ ScriptedDrill::ScriptedDrill() {
 
 char16_t ScriptedDrill::rightLetter() const {
     const std::u16string& question = form.Q.caption();
-    const auto position =
-        question.size() == 1 ? RadicalTable.find(question[0]) : std::u16string::npos;
-    return position == std::u16string::npos ? char16_t{0} : LetterTable[position];
+    return question.size() == 1 ? letterOf(question[0]) : char16_t{0};
 }
 
 long long ScriptedDrill::finalScore() const {

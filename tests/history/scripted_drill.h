@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form1.h"
+#include "app/history_drill_recorder.h"
 #include "tests/support/virtual_runtime.h"
 
 #include <functional>
@@ -30,7 +31,11 @@ public:
 
     ScriptedDrill();
 
-    void setRecorder(DrillRecorder& recorder) { form.setRecorder(recorder); }
+    // The drill's answers go to the history's recorder, as in the program.
+    void setRecorder(history::HistoryRecorder& history) {
+        recorder_.emplace(history);
+        form.setRecorder(*recorder_);
+    }
     // Creates and activates the window; then calls afterStart (the program opens its history
     // there, after the first frame) and plays the script, calling afterFirstAnswer once.
     void play(const std::function<void()>& afterStart = {},
@@ -55,6 +60,8 @@ public:
 
 private:
     char16_t rightLetter() const;
+
+    std::optional<HistoryDrillRecorder> recorder_;
     void countDown(int ticks);
     void answer(std::optional<char16_t> typed, int ticks, int responseMs);
     void nextQuestion();

@@ -1,7 +1,8 @@
 // What the progress window shows, made from the history's summary without a toolkit: the colour
 // scale and the coloured keyboard, the figures as text, the confusion rows and the score chart's
 // layout over the calendar.
-#include "drill/drill_state.h"
+#include "base/decimal_text.h"
+#include "base/letters.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard_picture.h"
 #include "progress/confusion_rows.h"
@@ -110,7 +111,7 @@ TEST(FigureTexts, NumbersDurationsAndSeconds) {
           Grouped{1'512'340, "1,512,340"}, Grouped{-1'250, "-1,250"},
           Grouped{std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}})
         EXPECT_EQ(narrow(progress::groupedDecimal(c.value)), c.text);
-    EXPECT_EQ(narrow(progress::plainDecimal(2025)), "2025");
+    EXPECT_EQ(narrow(decimalText(2025)), "2025");
 
     struct Duration {
         std::int64_t ms;
@@ -151,9 +152,9 @@ TEST(ConfusionRows, MostFrequentFirstWithTheirRadicalsUpToTheLimit) {
 
 TEST(ConfusionRows, EachLetterHasTheRadicalTheDrillShowsForIt) {
     for (std::size_t i = 0; i < LetterTable.size(); ++i)
-        EXPECT_EQ(progress::radicalOf(static_cast<char>(LetterTable[i])), RadicalTable[i]);
+        EXPECT_EQ(radicalOf(LetterTable[i]), RadicalTable[i]);
     for (const char other : {'x', 'z', 'A', '1', '\0'})
-        EXPECT_EQ(progress::radicalOf(other), 0) << other;
+        EXPECT_EQ(radicalOf(static_cast<char16_t>(other)), 0) << other;
 }
 
 constexpr ui::Rect plot{100, 50, 900, 200};

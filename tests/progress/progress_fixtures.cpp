@@ -1,6 +1,6 @@
 #include "progress_fixtures.h"
 
-#include "drill/drill_state.h"
+#include "base/letters.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The progress window painted offscreen from small histories with known counts, and read back
 // from its pixels: the keys' colours and times, the chart's points, the confusion rows, the
 // text of an empty history. Each rendering is also saved under the build's screenshots.
-#include "drill/drill_state.h"
+#include "base/letters.h"
 #include "image_probe.h"
 #include "keyboard/key_table.h"
 #include "progress/keyboard_colouring.h"

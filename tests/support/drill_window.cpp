@@ -1,14 +1,13 @@
 #include "tests/support/drill_window.h"
 
+#include "base/letters.h"
 #include "drill/drill_state.h"
 
 namespace testing_support {
 
 char16_t DrillWindow::rightLetter() const {
     const std::u16string& question = form.Q.caption();
-    const auto position =
-        question.size() == 1 ? RadicalTable.find(question[0]) : std::u16string::npos;
-    return position == std::u16string::npos ? char16_t{0} : LetterTable[position];
+    return question.size() == 1 ? letterOf(question[0]) : char16_t{0};
 }
 
 char16_t DrillWindow::wrongLetter() const {

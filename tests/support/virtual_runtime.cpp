@@ -1,5 +1,6 @@
 #include "tests/support/virtual_runtime.h"
 
+#include "base/day_count.h"
 #include "ui/form.h"
 
 #include <cmath>
@@ -7,7 +8,6 @@
 namespace testing_support {
 
 namespace {
-constexpr double millisecondsPerDay = 86'400'000;
 // The virtual frame around the client area: borders and a title bar.
 constexpr int frameWidth = 6;
 constexpr int frameHeight = 29;
@@ -42,7 +42,8 @@ double VirtualRuntime::elapsedMilliseconds() const {
 
 double VirtualRuntime::localDateTime() {
     // Whole milliseconds, as the wall clock reads them.
-    return startDateTime + std::floor(elapsedMilliseconds()) / millisecondsPerDay;
+    return startDateTime +
+           std::floor(elapsedMilliseconds()) / static_cast<double>(day_count::millisecondsPerDay);
 }
 
 ui::TextExtent VirtualRuntime::measureText(const ui::Font& font, std::u16string_view line) {

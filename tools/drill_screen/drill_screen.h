@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/window_definition.h"
+#include "base/faces.h"
 #include "keyboard/key_table.h"
 #include "tools/screen_driver/image.h"
+#include "ui/font.h"
+#include "ui/geometry.h"
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "ui/qt/font_matcher.h"
 
+#include "base/faces.h"
 #include "ui/qt/qt_conversions.h"
 
 #include <QFontDatabase>
@@ -15,24 +16,15 @@ namespace qtui {
 
 namespace {
 
-const QString kaiFace = QStringLiteral(u"標楷體");
-const QString symbolFace = QStringLiteral("Wingdings");
-const QString sansFace = QStringLiteral("DejaVu Sans");
-
-constexpr char16_t symbolTick = u'\u00FC';
-constexpr char16_t symbolCross = u'\u00FB';
-constexpr char16_t heavyCheckMark = u'\u2714';
-constexpr char16_t heavyBallotX = u'\u2718';
+const QString kaiFace = toQString(faces::kai);
+const QString symbolFace = toQString(faces::wingdings);
+const QString sansFace = toQString(faces::sans);
 
 QStringList substitutesFor(const QString& face) {
-    if (face.compare(kaiFace, Qt::CaseInsensitive) == 0)
-        return {kaiFace, QStringLiteral("DFKai-SB"), QStringLiteral("AR PL UKai TW"),
-                QStringLiteral("AR PL UKai HK")};
-    if (face.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
-        return {face, QStringLiteral("Liberation Sans"), sansFace};
-    if (face.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return {face, QStringLiteral("Microsoft Sans Serif"), sansFace};
-    return {face};
+    QStringList substitutes;
+    for (const std::u16string& substitute : faces::withSubstitutes(face.toStdU16String()))
+        substitutes.append(toQString(substitute));
+    return substitutes;
 }
 
 const QStringList& installedFamilies() {
@@ -70,7 +62,8 @@ QString resolveFamily(const QString& face, ui::Charset charset) {
     const QStringList substitutes = substitutesFor(face);
     if (QString family = firstInstalled(substitutes); !family.isEmpty())
         return family;
-    const bool wantsKai = substitutes.first() == kaiFace || charset == ui::Charset::chineseBig5;
+    const bool wantsKai =
+        faces::sameFace(face.toStdU16String(), faces::kai) || charset == ui::Charset::chineseBig5;
     if (wantsKai)
         if (QString family = anyKaiFace(); !family.isEmpty())
             return family;
@@ -148,8 +141,8 @@ MatchedFont matchFont(const ui::Font& font) {
 QString displayedText(const MatchedFont& font, std::u16string_view line) {
     QString text = toQString(line);
     if (font.substitutesTickAndCross) {
-        text.replace(QChar(symbolTick), QChar(heavyCheckMark));
-        text.replace(QChar(symbolCross), QChar(heavyBallotX));
+        text.replace(QChar(faces::tick), QChar(faces::tickInOrdinaryFace));
+        text.replace(QChar(faces::cross), QChar(faces::crossInOrdinaryFace));
     }
     return text;
 }

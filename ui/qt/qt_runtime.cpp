@@ -1,5 +1,6 @@
 #include "ui/qt/qt_runtime.h"
 
+#include "base/day_count.h"
 #include "ui/form.h"
 #include "ui/qt/built_in_pictures.h"
 #include "ui/qt/deadline_waker.h"
@@ -26,9 +27,6 @@
 namespace qtui {
 
 namespace {
-
-constexpr double millisecondsPerDay = 86'400'000.0;
-const QDate dayZero(1899, 12, 30);
 
 ui::TextExtent measureWithFontMetrics(const ui::Font& font, std::u16string_view line) {
     const MatchedFont matched = matchFont(font);
@@ -115,8 +113,10 @@ QPoint centredTopLeft(const QRect& screen, const QRect& desktop, const QSize& ou
 }
 
 double toDays(const QDateTime& dateTime) {
-    return static_cast<double>(dayZero.daysTo(dateTime.date())) +
-           dateTime.time().msecsSinceStartOfDay() / millisecondsPerDay;
+    const QDate date = dateTime.date();
+    return day_count::fromCivil({date.year(), static_cast<unsigned>(date.month()),
+                                 static_cast<unsigned>(date.day()),
+                                 dateTime.time().msecsSinceStartOfDay()});
 }
 
 QtRuntime::QtRuntime()

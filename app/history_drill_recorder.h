@@ -1,0 +1,23 @@
+#pragma once
+
+#include "drill/drill_recorder.h"
+#include "history/history_recorder.h"
+
+// The drill's recorder that keeps its history: where the drill and the history meet, each call
+// of the drill's handlers goes on to the history's recorder.
+class HistoryDrillRecorder final : public DrillRecorder {
+public:
+    explicit HistoryDrillRecorder(history::HistoryRecorder& history) : history_(history) {}
+
+    void drillStarted(double localDateTime, ui::Instant at) override {
+        history_.drillStarted(localDateTime, at);
+    }
+    void questionOpened(char16_t letter, ui::Instant at) override {
+        history_.questionOpened(letter, at);
+    }
+    void answerJudged(const JudgedAnswer& answer) override { history_.answerJudged(answer); }
+    void drillEnded(const DrillEnd& end) override { history_.drillEnded(end); }
+
+private:
+    history::HistoryRecorder& history_;
+};
