@@ -1,6 +1,7 @@
 // The history's costs, without a window: recording an answer on an empty and on a year-long
 // history, what waiting for the disk would add, the file's size per question, opening the
 // history, and reading the progress summary from a year of drilling.
+#include "base/letters.h"
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
@@ -94,10 +95,9 @@ Spread recordAnswers(const std::filesystem::path& file) {
     recorder.drillStarted(46371.5, 0);
     std::vector<double> costs;
     std::vector<double> processor;
-    const std::string letters = "abcdefghijklmnopqrstuvwy";
     for (int i = 0; i < answersRecorded; ++i) {
-        const auto asked = static_cast<char16_t>(letters[static_cast<std::size_t>(i) % 24]);
-        const ui::Instant opened = i * 900'000LL;
+        const char16_t asked = LetterTable[static_cast<std::size_t>(i) % LetterTable.size()];
+        const std::int64_t opened = i * 900'000LL;
         recorder.questionOpened(asked, opened);
         JudgedAnswer answer{.asked = asked,
                             .typed = i % 10 == 9 ? u'q' : asked,
