@@ -1,0 +1,2 @@
+// Never compiled: the include rules must refuse the history's include of the drill.
+#include "drill/drill_state.h"
