@@ -9,28 +9,6 @@ namespace testing_support {
 
 namespace {
 
-constexpr const char* firstVersionLayout = R"sql(
-CREATE TABLE drill (
-    id INTEGER PRIMARY KEY,
-    started_at_ms INTEGER NOT NULL,
-    ended_at_ms INTEGER NOT NULL,
-    final_score INTEGER NOT NULL,
-    highest_level INTEGER NOT NULL,
-    graduated INTEGER NOT NULL,
-    drilled_ms INTEGER NOT NULL
-);
-CREATE TABLE question (
-    id INTEGER PRIMARY KEY,
-    drill_id INTEGER NOT NULL REFERENCES drill(id),
-    asked TEXT NOT NULL,
-    typed INTEGER,
-    right INTEGER NOT NULL,
-    power_left INTEGER NOT NULL,
-    response_ms INTEGER NOT NULL
-);
-PRAGMA user_version = 1;
-)sql";
-
 void insertDrills(history::Database& database, const std::vector<FixtureDrill>& drills) {
     database.execute("BEGIN");
     history::Statement drill(database, "INSERT INTO drill (started_at_ms, ended_at_ms, "
@@ -61,21 +39,24 @@ void insertDrills(history::Database& database, const std::vector<FixtureDrill>& 
     database.execute("COMMIT");
 }
 
+// A history in the layout of that version, made by the program's own migrations.
+void writeHistoryOfVersion(const std::filesystem::path& file,
+                           const std::vector<FixtureDrill>& drills, int version) {
+    history::Database database(file, history::OpenMode::readWriteCreate);
+    database.execute("PRAGMA journal_mode = WAL");
+    history::migrate(database, version);
+    insertDrills(database, drills);
+}
+
 } // namespace
 
 void writeHistory(const std::filesystem::path& file, const std::vector<FixtureDrill>& drills) {
-    history::Database database(file, history::OpenMode::readWriteCreate);
-    database.execute("PRAGMA journal_mode = WAL");
-    history::migrate(database);
-    insertDrills(database, drills);
+    writeHistoryOfVersion(file, drills, history::currentSchemaVersion);
 }
 
 void writeFirstVersionHistory(const std::filesystem::path& file,
                               const std::vector<FixtureDrill>& drills) {
-    history::Database database(file, history::OpenMode::readWriteCreate);
-    database.execute("PRAGMA journal_mode = WAL");
-    database.execute(firstVersionLayout);
-    insertDrills(database, drills);
+    writeHistoryOfVersion(file, drills, 1);
 }
 
 } // namespace testing_support

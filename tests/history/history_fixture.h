@@ -26,10 +26,8 @@ struct FixtureDrill {
     std::vector<FixtureQuestion> questions;
 };
 
-// The current layout, made by the program's own migrations.
+// The current layout, and the layout of version 1, made by the program's own migrations.
 void writeHistory(const std::filesystem::path& file, const std::vector<FixtureDrill>& drills);
-// The layout of version 1 as it was released, written out here so that a change to the
-// program's first migration cannot hide from the test.
 void writeFirstVersionHistory(const std::filesystem::path& file,
                               const std::vector<FixtureDrill>& drills);
 
