@@ -9,7 +9,6 @@
 #include "app/progress_program.h"
 #include "history/csv_export.h"
 #include "ui/qt/form_widget.h"
-#include "ui/qt/platform_settings.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>

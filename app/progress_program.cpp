@@ -3,7 +3,6 @@
 #include "app/history_location.h"
 #include "history/progress_query.h"
 #include "progress/progress_view.h"
-#include "progress/qt/local_time.h"
 #include "progress/qt/progress_window.h"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 //     held_level_window SCORE
 #include "app/form1.h"
 #include "bench/pace_probe.h"
-#include "ui/qt/platform_settings.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>

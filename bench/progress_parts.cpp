@@ -3,8 +3,8 @@
 #include "bench/statistics.h"
 #include "history/progress_query.h"
 #include "progress/progress_view.h"
-#include "progress/qt/local_time.h"
 #include "progress/qt/progress_painter.h"
+#include "progress/qt/progress_window.h"
 
 #include <QApplication>
 

@@ -2,6 +2,7 @@
 
 #include "ui/color.h"
 #include "ui/element.h"
+#include "ui/element_painter.h"
 
 namespace ui {
 
@@ -25,12 +26,14 @@ struct ShapeDefinition {
 // quarter of the shorter inner side across.
 class Shape : public Element {
 public:
-    Shape(Form& owner, const ShapeDefinition& definition);
+    Shape(Form& owner, const ShapeDefinition& definition)
+        : Element(owner, definition.placement, true), figure_(definition.figure),
+          pen_(definition.pen) {}
 
     ShapeFigure figure() const { return figure_; }
     const Pen& pen() const { return pen_; }
 
-    void accept(ElementPainter& painter) const override;
+    void accept(ElementPainter& painter) const override { painter.paint(*this); }
 
 private:
     ShapeFigure figure_;

@@ -4,7 +4,6 @@
 #include "progress/progress_texts.h"
 #include "progress/qt/progress_style.h"
 #include "progress/qt/text_painting.h"
-#include "ui/qt/bitmap_conversion.h"
 #include "ui/qt/qt_conversions.h"
 
 #include <QPainter>

@@ -4,9 +4,15 @@
 #include "progress/progress_texts.h"
 #include "ui/qt/qt_conversions.h"
 
+#include <QDateTime>
 #include <QPainter>
 
 namespace progress_qt {
+
+std::int64_t localTimeMs(std::int64_t utcMs) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime);
+    return utcMs + std::int64_t{local.offsetFromUtc()} * 1000;
+}
 
 ProgressWindow::ProgressWindow(progress::ProgressView view) : painter_(std::move(view)) {
     const ui::Size size = progress::layout::windowSize;

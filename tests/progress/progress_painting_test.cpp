@@ -14,7 +14,6 @@
 #include "progress/qt/share_legend_painting.h"
 #include "progress/share_colours.h"
 #include "progress_fixtures.h"
-#include "ui/qt/bitmap_conversion.h"
 #include "ui/qt/qt_conversions.h"
 
 #include <QDir>

@@ -5,7 +5,6 @@
 #include "image_probe.h"
 #include "keyboard/key_table.h"
 #include "keyboard/pixel_font.h"
-#include "ui/qt/bitmap_conversion.h"
 #include "ui/qt/form_renderer.h"
 #include "ui/qt/picture_drawing_painting.h"
 #include "ui/qt/qt_conversions.h"

@@ -1,9 +1,9 @@
 #include "ui/qt/picture_cache.h"
 
 #include "ui/picture.h"
-#include "ui/qt/bitmap_conversion.h"
 #include "ui/qt/built_in_pictures.h"
 #include "ui/qt/drawn_copy.h"
+#include "ui/qt/qt_conversions.h"
 
 namespace qtui {
 

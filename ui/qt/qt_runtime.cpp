@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QByteArray>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -110,6 +111,12 @@ QPoint centredTopLeft(const QRect& screen, const QRect& desktop, const QSize& ou
     const int left = screen.left() + (screen.width() - outerSize.width()) / 2;
     const int top = screen.top() + (screen.height() - outerSize.height()) / 2;
     return {std::max(left, desktop.left()), std::max(top, desktop.top())};
+}
+
+void prepareQtPlatform() {
+    const char* const noSharedMemoryImages = "QT_XCB_NO_MITSHM";
+    if (!qEnvironmentVariableIsSet(noSharedMemoryImages))
+        qputenv(noSharedMemoryImages, QByteArrayLiteral("1"));
 }
 
 double toDays(const QDateTime& dateTime) {
