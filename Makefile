@@ -1,10 +1,14 @@
 # The two commands: `make run` builds the program alone and opens the drill, `make test` builds
 # and runs every test. `make bench` builds the benchmarks, runs them and prints their table.
+# `make windows` cross-builds the program for Windows.
 BUILD_DIR := build
 SANITIZED_BUILD_DIR := build-sanitized
+WINDOWS_BUILD_DIR := build-windows
+WINDOWS_SETTINGS := -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+	-DCMAKE_BUILD_TYPE=Release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test bench build dependencies clean
+.PHONY: run test bench build windows dependencies windows-dependencies clean
 
 run: build
 	@tools/run.sh $(BUILD_DIR)
@@ -15,10 +19,14 @@ SANITIZER_SETTINGS := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-test: dependencies
+# The Windows build's tests run as Windows programs under Wine.
+test: windows-dependencies
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+	cmake -S . -B $(WINDOWS_BUILD_DIR) $(WINDOWS_SETTINGS) -DBUILD_TESTING=ON
+	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j$(JOBS)
 	cmake -S . -B $(SANITIZED_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(SANITIZED_BUILD_DIR) -j$(JOBS)
 	$(SANITIZER_SETTINGS) ctest --test-dir $(SANITIZED_BUILD_DIR) --output-on-failure -j$(JOBS)
@@ -41,8 +49,16 @@ package: dependencies
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target kestrova_package_contents
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The program for 64-bit Windows: $(WINDOWS_BUILD_DIR)/kestrova.exe.
+windows: windows-dependencies
+	cmake -S . -B $(WINDOWS_BUILD_DIR) $(WINDOWS_SETTINGS)
+	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target kestrova
+
 dependencies:
 	@tools/install-dependencies.sh
 
+windows-dependencies:
+	@tools/install-dependencies.sh windows
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZED_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestrova needs to build, run and test, only those missing.
+# With `windows`, also those of the Windows build and of its tests under Wine.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,14 @@ packages=(
     desktop-file-utils
     dpkg-dev lintian appstream help2man librsvg2-bin
 )
+windows_packages=(
+    g++-mingw-w64-x86-64-posix
+    googletest
+    wine wine64
+)
+if [ "${1:-}" = windows ]; then
+    packages+=("${windows_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do
