@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of the build's own, so that nothing of Wine's is
+# written into the user's home.
+#   run-under-wine.sh PREFIX [--with-display] PROGRAM.exe [ARGUMENTS...]
+# The prefix is made on first use, once, however many runs start at the same time. Programs run
+# without a display unless --with-display keeps the caller's DISPLAY.
+set -euo pipefail
+prefix=$(realpath -m "$1")
+shift
+keep_display=false
+if [ "${1:-}" = --with-display ]; then
+    keep_display=true
+    shift
+fi
+
+export WINEPREFIX=$prefix
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No menu entries or file associations in the home, and no prompts to fetch Mono or Gecko.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+if ! $keep_display; then
+    unset DISPLAY WAYLAND_DISPLAY
+fi
+
+# The wine server outlives each program for a few seconds; started here with its output closed,
+# it holds none of the caller's pipes open (a test runner would wait for them).
+start_server() {
+    wineserver </dev/null >/dev/null 2>&1 || true
+}
+
+mkdir -p "$(dirname "$prefix")"
+(
+    flock 9
+    if [ ! -f "$prefix/.made" ]; then
+        rm -rf "$prefix"
+        start_server
+        if ! env -u DISPLAY -u WAYLAND_DISPLAY wineboot --init </dev/null >"$prefix.log" 2>&1 ||
+            ! wineserver --wait; then
+            echo "Wine could not make its prefix $prefix (its output: $prefix.log)" >&2
+            exit 1
+        fi
+        touch "$prefix/.made"
+    fi
+) 9>"$prefix.lock"
+
+start_server
+exec wine "$@"
