@@ -32,8 +32,8 @@ memory_gib="$(awk '/^MemTotal:/ { printf "%.1f", $2 / 1048576 }' /proc/meminfo)"
 echo "| Figure | Measured | Goal | Met |"
 echo "|---|---|---|---|"
 status=0
-for benchmark in countdown_pace_bench window_startup_bench event_cost_bench history/history_bench \
-    progress_window_bench; do
+for benchmark in countdown_pace_bench window_startup_bench timer_rearm_bench event_cost_bench \
+    history/history_bench progress_window_bench; do
     echo "== $benchmark" >>"$log"
     "$bench_dir/$benchmark" 2>>"$log" || status=1
 done

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev strace
     libcanberra-dev sound-theme-freedesktop
     libsqlite3-dev
     fonts-arphic-ukai fonts-liberation2 fonts-dejavu-core libfontconfig-dev

@@ -15,7 +15,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual Instant monotonicNow() = 0;
-    // The scheduler's earliest deadline changed; nullopt when no timer is armed.
+    // The scheduler's earliest deadline changed; nullopt when no timer is armed. Each deadline
+    // is told once: the clock calls back once it has passed, however the wait is made up.
     virtual void wakeAt(std::optional<Instant> deadline) = 0;
 };
 

@@ -15,8 +15,9 @@ namespace ui {
 // - Time: the monotonic clock and waker of the scheduler, and the local wall-clock date-time.
 // - Display: dirty areas are painted when the event loop gets to them; repaintNow paints at once.
 // - Services of the drill: a confirmation box that runs a nested event loop until it is answered
-//   (timers keep firing and typed characters keep arriving meanwhile), a beep, a pause that
-//   blocks everything, and closing the window, which ends the program.
+//   (timers keep firing and typed characters keep arriving meanwhile: the runtime holds the
+//   scheduler's NestedEventLoop while it runs), a beep, a pause that blocks everything, and
+//   closing the window, which ends the program.
 class Runtime : public Clock {
 public:
     // Local date and time: whole days since 30 December 1899 plus the fraction of the day,

@@ -3,6 +3,7 @@
 #include "ui/timer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -15,13 +16,13 @@ void Scheduler::arm(Timer& timer) {
         entries_.push_back({&timer, deadline, nextSequence_++});
     else
         *found = {&timer, deadline, nextSequence_++};
-    announce();
+    changed();
 }
 
 void Scheduler::disarm(Timer& timer) {
     const auto removed = std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
     if (removed > 0)
-        announce();
+        changed();
 }
 
 std::optional<Instant> Scheduler::nextDeadline() const {
@@ -54,16 +55,40 @@ Scheduler::Entry* Scheduler::nextDueAt(Instant now) {
 void Scheduler::runDue() {
     // Deadlines set while this pass runs lie after its start, so the pass always ends.
     const Instant now = clock_.monotonicNow();
+    ++passes_;
     while (Entry* due = nextDueAt(now)) {
         Timer& timer = *due->timer;
         arm(timer);
         timer.fire();
     }
-    announce();
+    --passes_;
+    tellIfChanged();
 }
 
-void Scheduler::announce() {
-    clock_.wakeAt(nextDeadline());
+void Scheduler::changed() {
+    if (passes_ == 0)
+        tellIfChanged();
+}
+
+void Scheduler::tellIfChanged() {
+    if (nextDeadline() != told_)
+        tell();
+}
+
+void Scheduler::tell() {
+    told_ = nextDeadline();
+    clock_.wakeAt(told_);
+}
+
+Scheduler::NestedEventLoop::NestedEventLoop(Scheduler& scheduler)
+    : scheduler_(scheduler), passesAround_(std::exchange(scheduler.passes_, 0)) {
+    // Told even when unchanged: the pass around the loop may have been woken for that very
+    // deadline, and a timer due in it that the pass has not fired yet still waits.
+    scheduler_.tell();
+}
+
+Scheduler::NestedEventLoop::~NestedEventLoop() {
+    scheduler_.passes_ = passesAround_;
 }
 
 } // namespace ui

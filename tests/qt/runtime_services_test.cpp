@@ -237,6 +237,29 @@ TEST_F(QtRuntimeServices, TimersAndTypingGoOnWhileTheBoxIsOpen) {
     EXPECT_EQ(typed, std::vector<char16_t>{u'b'});
 }
 
+// The box opened by a timer's handler runs inside that handler's pass, whose changes (here the
+// other timer armed) would reach the waker only when the pass ends.
+TEST_F(QtRuntimeServices, TimersGoOnWhileABoxOpenedByATimerIsOpen) {
+    ui::Timer ticking(form.scheduler(), {.interval = 10, .enabled = false});
+    int ticks = 0;
+    ticking.setOnTimer([&](ui::Timer&) { ++ticks; });
+    ui::Timer opener(form.scheduler(), {.interval = 5, .enabled = false});
+    std::optional<bool> answered;
+    opener.setOnTimer([&](ui::Timer& self) {
+        self.setEnabled(false);
+        ticking.setEnabled(true);
+        whenBoxOpens([&](QMessageBox& box) {
+            processEventsUntil([&] { return ticks >= 3; }, std::chrono::seconds(1));
+            box.button(QMessageBox::Cancel)->click();
+        });
+        answered = runtime.confirm(u"title", u"");
+    });
+    show();
+    opener.setEnabled(true);
+    ASSERT_TRUE(processEventsUntil([&] { return answered.has_value(); }));
+    EXPECT_GE(ticks, 3) << "the timers stood still while the box was open";
+}
+
 TEST_F(QtRuntimeServices, ClosingTheWindowEndsTheEventLoop) {
     show();
     QTimer::singleShot(0, [&] { runtime.closeWindow(); });

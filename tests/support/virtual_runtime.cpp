@@ -4,6 +4,7 @@
 #include "ui/form.h"
 
 #include <cmath>
+#include <optional>
 
 namespace testing_support {
 
@@ -69,8 +70,12 @@ bool VirtualRuntime::confirm(std::u16string_view title, std::u16string_view text
         return false;
     BoxAnswer answer = std::move(answers_.front());
     answers_.pop_front();
-    if (answer.whileOpen)
+    if (answer.whileOpen) {
+        std::optional<ui::Scheduler::NestedEventLoop> timersGoOn;
+        if (form_)
+            timersGoOn.emplace(form_->scheduler());
         answer.whileOpen();
+    }
     return answer.ok;
 }
 

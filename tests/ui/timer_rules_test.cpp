@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,117 @@ TEST_F(TimerRules, DestroyingAnArmedTimerDisarmsIt) {
     EXPECT_EQ(scheduler.nextDeadline(), std::nullopt);
     advanceTo(ms(100));
     EXPECT_TRUE(fired.empty());
+}
+
+// A manual clock that counts how often the scheduler tells it where to wake.
+struct CountingClock : ManualClock {
+    void wakeAt(std::optional<ui::Instant> deadline) override {
+        ++calls;
+        ManualClock::wakeAt(deadline);
+    }
+    int calls = 0;
+};
+
+// Three timers with handlers: the earliest due at 50 ms, a later one at 200 ms, a spare one
+// disabled with 20 ms.
+struct ThreeTimers {
+    ThreeTimers() {
+        for (ui::Timer* timer : {&first, &later, &spare})
+            timer->setOnTimer([](ui::Timer&) {});
+        clock.calls = 0;
+    }
+
+    CountingClock clock;
+    ui::Scheduler scheduler{clock};
+    ui::Timer first{scheduler, {50, true}};
+    ui::Timer later{scheduler, {200, true}};
+    ui::Timer spare{scheduler, {20, false}};
+};
+
+// The clock is told once for each change of the earliest deadline: at once outside a pass, once
+// at the end of a pass however many timers the pass and its handlers re-arm.
+TEST(SchedulerWakeUps, TheClockIsToldOnlyWhenTheEarliestDeadlineChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(ThreeTimers&)> change;
+        int calls;
+        std::optional<ui::Instant> wake;
+    };
+    const Case cases[] = {
+        {"arming a timer due after the earliest",
+         [](ThreeTimers& t) {
+             t.spare.setInterval(300);
+             t.spare.setEnabled(true);
+         },
+         0, ms(50)},
+        {"restarting a later timer's period", [](ThreeTimers& t) { t.later.setInterval(100); }, 0,
+         ms(50)},
+        {"disarming a later timer", [](ThreeTimers& t) { t.later.setEnabled(false); }, 0, ms(50)},
+        {"arming a timer due before the earliest", [](ThreeTimers& t) { t.spare.setEnabled(true); },
+         1, ms(20)},
+        {"disarming the earliest", [](ThreeTimers& t) { t.first.setEnabled(false); }, 1, ms(200)},
+        {"restarting the earliest's period",
+         [](ThreeTimers& t) {
+             t.clock.now = ms(10);
+             t.first.setInterval(60);
+         },
+         1, ms(70)},
+        {"a pass that finds nothing due",
+         [](ThreeTimers& t) {
+             t.clock.now = ms(10);
+             t.scheduler.runDue();
+         },
+         0, ms(50)},
+        {"a countdown tick: re-armed by its pass, disabled and enabled again by its handler",
+         [](ThreeTimers& t) {
+             t.first.setOnTimer([&t](ui::Timer& self) {
+                 self.setEnabled(false);
+                 t.clock.now += ms(3);
+                 self.setEnabled(true);
+             });
+             t.clock.runNext(t.scheduler);
+         },
+         1, ms(103)},
+        {"a handler that arms an earlier timer and disarms a later one",
+         [](ThreeTimers& t) {
+             t.first.setOnTimer([&t](ui::Timer&) {
+                 t.spare.setEnabled(true);
+                 t.later.setEnabled(false);
+             });
+             t.clock.runNext(t.scheduler);
+         },
+         1, ms(70)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreeTimers timers;
+        c.change(timers);
+        EXPECT_EQ(timers.clock.calls, c.calls);
+        EXPECT_EQ(timers.clock.wake, c.wake);
+    }
+}
+
+// A handler's changes wait for the end of its pass, unless it runs a nested event loop: the loop
+// needs the clock told of them as it starts, and of its own events' changes as they come.
+TEST(SchedulerWakeUps, ANestedEventLoopInAHandlerIsToldAsItStartsAndAsItsEventsComeIn) {
+    ThreeTimers t;
+    int callsBeforeTheLoop = -1;
+    std::optional<ui::Instant> wakeAsTheLoopStarts;
+    std::optional<ui::Instant> wakeAfterAnEventInTheLoop;
+    t.first.setOnTimer([&](ui::Timer&) {
+        t.spare.setEnabled(true); // due at 70 ms
+        callsBeforeTheLoop = t.clock.calls;
+        ui::Scheduler::NestedEventLoop loop(t.scheduler);
+        wakeAsTheLoopStarts = t.clock.wake;
+        t.later.setInterval(10); // an event in the loop: due at 60 ms
+        wakeAfterAnEventInTheLoop = t.clock.wake;
+    });
+    t.clock.runNext(t.scheduler);
+    EXPECT_EQ(callsBeforeTheLoop, 0) << "the pass told the clock before its end";
+    EXPECT_EQ(wakeAsTheLoopStarts, ms(70));
+    EXPECT_EQ(wakeAfterAnEventInTheLoop, ms(60));
+    EXPECT_EQ(t.clock.calls, 2) << "the pass told again what the loop had told";
+    EXPECT_EQ(t.clock.wake, ms(60));
 }
 
 } // namespace

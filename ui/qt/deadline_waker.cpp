@@ -16,30 +16,48 @@ namespace qtui {
 namespace {
 
 // A single-shot precise Qt timer. Qt counts whole milliseconds, so the delay is rounded up:
-// the call never comes before the deadline.
+// the call never comes before the deadline. The scheduler tells each deadline once, so a wait
+// that ends short of it (the longest delay, or a timeout a little early) goes on for the rest.
 class PreciseTimerWaker final : public DeadlineWaker {
 public:
-    explicit PreciseTimerWaker(Callback onDeadline) {
+    explicit PreciseTimerWaker(Callback onDeadline) : onDeadline_(std::move(onDeadline)) {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, std::move(onDeadline));
+        QObject::connect(&timer_, &QTimer::timeout, [this] { expire(); });
     }
 
     void wakeAt(std::optional<ui::Instant> deadline) override {
-        if (!deadline) {
+        deadline_ = deadline;
+        if (deadline)
+            waitForTheRest();
+        else
             timer_.stop();
-            return;
-        }
-        const ui::Instant wait = std::max<ui::Instant>(*deadline - monotonicMicroseconds(), 0);
+    }
+
+private:
+    void waitForTheRest() {
+        const ui::Instant wait = std::max<ui::Instant>(*deadline_ - monotonicMicroseconds(), 0);
         const ui::Instant milliseconds =
             (wait + ui::microsecondsPerMillisecond - 1) / ui::microsecondsPerMillisecond;
         timer_.start(static_cast<int>(std::min<ui::Instant>(milliseconds, maxDelay)));
     }
 
-private:
-    // Longer waits are cut short; the scheduler then arms the waker again.
+    void expire() {
+        if (!deadline_)
+            return;
+        if (monotonicMicroseconds() < *deadline_) {
+            waitForTheRest();
+            return;
+        }
+        deadline_.reset();
+        onDeadline_();
+    }
+
+    // The longest single wait in milliseconds, a day: QTimer takes an int.
     static constexpr ui::Instant maxDelay = 24 * 60 * 60 * 1000;
     QTimer timer_;
+    std::optional<ui::Instant> deadline_;
+    Callback onDeadline_;
 };
 
 } // namespace

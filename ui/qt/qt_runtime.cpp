@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace qtui {
@@ -210,6 +211,9 @@ bool QtRuntime::confirm(std::u16string_view title, std::u16string_view text) {
         confirmationBoxes_.push_back(makeConfirmationBox());
     ConfirmationBox& box = confirmationBoxes_[openBoxes_];
     ++openBoxes_;
+    std::optional<ui::Scheduler::NestedEventLoop> timersGoOn;
+    if (form_)
+        timersGoOn.emplace(form_->scheduler());
     const bool ok = runConfirmationBox(box, toQString(title), toQString(text));
     --openBoxes_;
     // The window closed while the box was open (even right after its OK) ends the program at

@@ -50,10 +50,8 @@ private:
 };
 
 // Waits out the last stretch to the deadline on the clock itself, so that the callback comes at
-// the deadline rather than a wake-up late. Measured on the countdown, alternating with and
-// without it in one quiet session (when the callback still came 50 us after the deadline): the
-// mean period over its interval went from 1.0031 to 1.0014-1.0021 at 60 ms a tick and from
-// 1.0015 to 1.0005-1.0008 at 200 ms, for at most the wake lead of processor a wake-up.
+// the deadline rather than a wake-up late. It brought the countdown's mean period closer to its
+// interval at both paces (bench/LOG.md), for at most the wake lead of processor a wake-up.
 void spinUntil(ui::Instant deadline) {
     while (monotonicMicroseconds() < deadline) {
     }
@@ -67,7 +65,7 @@ void sayFallingBack(const char* call) {
 // A timerfd on CLOCK_MONOTONIC armed in microseconds, watched by the event loop. Qt's own timers
 // round to whole milliseconds, which makes every period late.
 //
-// Waking a sleeping thread takes a while (some 100 to 500 us on a virtual machine), and every
+// Waking a sleeping thread takes a while (longest on a virtual machine: bench/LOG.md), and every
 // late wake-up lengthens a period. So the timerfd goes off a little ahead of the deadline and the
 // rest is waited out on the clock: the callback comes at the deadline, never before it.
 class TimerfdWaker final : public DeadlineWaker {
