@@ -2,8 +2,9 @@
 # Runs a Windows program under Wine in a prefix of the build's own, so that nothing of Wine's is
 # written into the user's home.
 #   run-under-wine.sh PREFIX [--with-display] PROGRAM.exe [ARGUMENTS...]
-# The prefix is made on first use, once, however many runs start at the same time. Programs run
-# without a display unless --with-display keeps the caller's DISPLAY.
+# The prefix is made on first use, once, however many runs start at the same time (under a lock
+# that nothing started here keeps open). Programs run without a display unless --with-display
+# keeps the caller's DISPLAY.
 set -euo pipefail
 prefix=$(realpath -m "$1")
 shift
@@ -22,10 +23,12 @@ if ! $keep_display; then
     unset DISPLAY WAYLAND_DISPLAY
 fi
 
-# The wine server outlives each program for a few seconds; started here with its output closed,
-# it holds none of the caller's pipes open (a test runner would wait for them).
+# One wine server serves every program of a run: started here, under the lock, so that two runs
+# never start one each, with its output closed so that it holds none of the caller's pipes open
+# (a test runner would wait for them), and kept 20 s after its last program, so that the next one
+# of a run does not meet a server that is just shutting down.
 start_server() {
-    wineserver </dev/null >/dev/null 2>&1 || true
+    wineserver --persistent=20 </dev/null >/dev/null 2>&1 9>&- || true
 }
 
 mkdir -p "$(dirname "$prefix")"
@@ -33,15 +36,14 @@ mkdir -p "$(dirname "$prefix")"
     flock 9
     if [ ! -f "$prefix/.made" ]; then
         rm -rf "$prefix"
-        start_server
-        if ! env -u DISPLAY -u WAYLAND_DISPLAY wineboot --init </dev/null >"$prefix.log" 2>&1 ||
+        if ! env -u DISPLAY -u WAYLAND_DISPLAY wineboot --init </dev/null >"$prefix.log" 2>&1 9>&- ||
             ! wineserver --wait; then
             echo "Wine could not make its prefix $prefix (its output: $prefix.log)" >&2
             exit 1
         fi
         touch "$prefix/.made"
     fi
+    start_server
 ) 9>"$prefix.lock"
 
-start_server
 exec wine "$@"
