@@ -1,11 +1,13 @@
 #include "ui/qt/qt_runtime.h"
 
+#include "ui/day_count.h"
 #include "ui/form.h"
 #include "ui/qt/built_in_pictures.h"
 #include "ui/qt/deadline_waker.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -19,16 +21,12 @@
 #include <QSpacerItem>
 #include <QtMath>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace qtui {
 
 namespace {
-
-constexpr double millisecondsPerDay = 86'400'000.0;
-const QDate dayZero(1899, 12, 30);
 
 ui::TextExtent measureWithFontMetrics(const ui::Font& font, std::u16string_view line) {
     const MatchedFont matched = matchFont(font);
@@ -108,17 +106,6 @@ bool runConfirmationBox(ConfirmationBox& confirmation, const QString& title, con
 
 } // namespace
 
-QPoint centredTopLeft(const QRect& screen, const QRect& desktop, const QSize& outerSize) {
-    const int left = screen.left() + (screen.width() - outerSize.width()) / 2;
-    const int top = screen.top() + (screen.height() - outerSize.height()) / 2;
-    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
-}
-
-double toDays(const QDateTime& dateTime) {
-    return static_cast<double>(dayZero.daysTo(dateTime.date())) +
-           dateTime.time().msecsSinceStartOfDay() / millisecondsPerDay;
-}
-
 QtRuntime::QtRuntime()
     : measuredTexts_(measureWithFontMetrics),
       waker_(makeDeadlineWaker([this] { runDueTimers(); })) {}
@@ -131,9 +118,13 @@ void QtRuntime::show(ui::Form& form) {
     window_->setOnClosed([this] { windowClosed(); });
     // The native window first, so its frame is known where the platform knows it before mapping.
     window_->winId();
-    if (const QScreen* screen = window_->screen())
-        window_->move(centredTopLeft(screen->geometry(), screen->availableGeometry(),
-                                     window_->frameGeometry().size()));
+    if (const QScreen* screen = window_->screen()) {
+        const QSize outer = window_->frameGeometry().size();
+        const ui::Point at =
+            ui::centredTopLeft(toRect(screen->geometry()), toRect(screen->availableGeometry()),
+                               {outer.width(), outer.height()});
+        window_->move(at.x, at.y);
+    }
     window_->show();
     window_->activateWindow();
     window_->setFocus();
@@ -155,7 +146,11 @@ void QtRuntime::runDueTimers() {
 }
 
 double QtRuntime::localDateTime() {
-    return toDays(QDateTime::currentDateTime());
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    return ui::daysSinceDayZero({date.year(), static_cast<unsigned>(date.month()),
+                                 static_cast<unsigned>(date.day()),
+                                 now.time().msecsSinceStartOfDay()});
 }
 
 void QtRuntime::invalidate(const ui::Rect& area) {

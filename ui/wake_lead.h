@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/clock.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace ui {
+
+// How far ahead of a deadline a waker arms its system timer: the median of the last wake-up
+// latencies (from the armed expiry to the waker running), at most the longest lead it is made
+// with, which is also where it starts. Half the wake-ups then come a little early and wait on
+// the clock, half a little late, by about the spread of the latencies either way, instead of
+// spinning away most of a fixed lead on every tick where the machine wakes faster than that.
+class WakeLead {
+public:
+    explicit WakeLead(Instant longest) : longest_(longest) { latencies_.fill(longest); }
+
+    Instant lead() const {
+        std::array<Instant, remembered> sorted = latencies_;
+        std::nth_element(sorted.begin(), sorted.begin() + remembered / 2, sorted.end());
+        return sorted[remembered / 2];
+    }
+
+    void record(Instant latency) {
+        latencies_[next_] = std::clamp<Instant>(latency, 0, longest_);
+        next_ = (next_ + 1) % latencies_.size();
+    }
+
+private:
+    static constexpr std::size_t remembered = 16;
+    Instant longest_;
+    std::array<Instant, remembered> latencies_{};
+    std::size_t next_ = 0;
+};
+
+} // namespace ui
