@@ -1,0 +1,142 @@
+#include "ui/win32/deadline_waker.h"
+
+#include <cstdio>
+
+namespace win32ui {
+
+namespace {
+
+// How far ahead of the deadline the timer goes off at most, and at first. Measured under Wine
+// with a high-resolution timer: wake-ups 40 to 400 us late (the later, the longer the wait),
+// now and then a millisecond.
+constexpr ui::Instant longestWakeLead = 1000;
+// Windows 10 1803 and later; MinGW-w64's headers do not name it yet.
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+// Waitable timers count in 100-nanosecond units; a negative due time is relative.
+constexpr LONGLONG timerUnitsPerMicrosecond = 10;
+
+HANDLE makeWaitableTimer() {
+    if (HANDLE timer = CreateWaitableTimerExW(
+            nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS))
+        return timer;
+    // Before Windows 10 1803 there is none of high resolution; a plain one then wakes at the
+    // system timer's ticks, made a millisecond apart.
+    timeBeginPeriod(1);
+    return CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+}
+
+void spinUntil(ui::Instant deadline) {
+    while (monotonicMicroseconds() < deadline) {
+    }
+}
+
+} // namespace
+
+ui::Instant monotonicMicroseconds() {
+    static const LONGLONG frequency = [] {
+        LARGE_INTEGER f{};
+        QueryPerformanceFrequency(&f);
+        return f.QuadPart;
+    }();
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    constexpr LONGLONG microsecondsPerSecond = 1'000'000;
+    // Whole seconds and the rest apart, so the product cannot overflow.
+    return now.QuadPart / frequency * microsecondsPerSecond +
+           now.QuadPart % frequency * microsecondsPerSecond / frequency;
+}
+
+DeadlineWaker::DeadlineWaker(HWND window, UINT message)
+    : window_(window), message_(message), changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+      timer_(makeWaitableTimer()), wakeLead_(longestWakeLead) {
+    if (!changed_ || !timer_) {
+        std::fputs("kestrova: no waitable timer could be made; the drill's timers do not run\n",
+                   stderr);
+        return;
+    }
+    worker_ = std::thread([this] { run(); });
+}
+
+DeadlineWaker::~DeadlineWaker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (changed_)
+        SetEvent(changed_);
+    if (worker_.joinable())
+        worker_.join();
+    if (timer_)
+        CloseHandle(timer_);
+    if (changed_)
+        CloseHandle(changed_);
+}
+
+void DeadlineWaker::wakeAt(std::optional<ui::Instant> deadline) {
+    {
+        std::lock_guard lock(mutex_);
+        if (deadline == deadline_ && !postedFor_)
+            return;
+        deadline_ = deadline;
+        postedFor_.reset();
+    }
+    if (changed_)
+        SetEvent(changed_);
+}
+
+bool DeadlineWaker::deadlineCame() {
+    ui::Instant deadline = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (!deadline_ || !postedFor_)
+            return false;
+        deadline = *deadline_;
+        wakeLead_.record(monotonicMicroseconds() - *postedFor_);
+    }
+    spinUntil(deadline);
+    return true;
+}
+
+void DeadlineWaker::run() {
+    for (;;) {
+        std::optional<ui::Instant> deadline;
+        ui::Instant lead = 0;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_)
+                return;
+            if (!postedFor_)
+                deadline = deadline_;
+            lead = wakeLead_.lead();
+        }
+        if (!deadline) {
+            WaitForSingleObject(changed_, INFINITE);
+            continue;
+        }
+        const ui::Instant wakeAt = *deadline - lead;
+        const ui::Instant wait = wakeAt - monotonicMicroseconds();
+        if (wait > 0) {
+            LARGE_INTEGER due{};
+            due.QuadPart = -wait * timerUnitsPerMicrosecond;
+            SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
+            const HANDLE events[] = {changed_, timer_};
+            if (WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0) {
+                CancelWaitableTimer(timer_);
+                continue;
+            }
+        }
+        {
+            std::lock_guard lock(mutex_);
+            // Changed while the timer ran: start again with the new deadline.
+            if (stopping_ || deadline_ != deadline || postedFor_)
+                continue;
+            postedFor_ = wakeAt;
+        }
+        PostMessageW(window_, message_, 0, 0);
+    }
+}
+
+} // namespace win32ui
