@@ -6,10 +6,13 @@ namespace win32ui {
 
 namespace {
 
-// How far ahead of the deadline the timer goes off at most, and at first. Measured under Wine
-// with a high-resolution timer: wake-ups 40 to 400 us late (the later, the longer the wait),
-// now and then a millisecond.
-constexpr ui::Instant longestWakeLead = 1000;
+// How far ahead of the deadline the timer goes off at most, and at first, and the share of the
+// recent wake-ups it is to be early for. Measured under Wine from the timer's expiry to the
+// message's dispatch: 40 to 400 us on a quiet machine, on a busy one a median of 800 us, 1.5 ms
+// for nine in ten and now and then 10 ms. Each late wake-up lengthens a countdown period by as
+// much, and the median lead left the 60 ms period 1.2 % long there.
+constexpr ui::Instant longestWakeLead = 3000;
+constexpr double earlyWakeUps = 0.9;
 // Windows 10 1803 and later; MinGW-w64's headers do not name it yet.
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
@@ -51,7 +54,7 @@ ui::Instant monotonicMicroseconds() {
 
 DeadlineWaker::DeadlineWaker(HWND window, UINT message)
     : window_(window), message_(message), changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
-      timer_(makeWaitableTimer()), wakeLead_(longestWakeLead) {
+      timer_(makeWaitableTimer()), wakeLead_(longestWakeLead, earlyWakeUps) {
     if (!changed_ || !timer_) {
         std::fputs("kestrova: no waitable timer could be made; the drill's timers do not run\n",
                    stderr);

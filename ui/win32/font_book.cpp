@@ -110,8 +110,7 @@ std::wstring FontBook::kaiFace() {
     kaiLooked_ = true;
     kai_ = firstInstalled({toWide(faces::kai), L"DFKai-SB"});
     if (kai_.empty()) {
-        if (!isInstalled(shippedKaiFace))
-            loadShippedKaiFace();
+        loadShippedKaiFace();
         kai_ = firstInstalled({shippedKaiFace, L"AR PL UKai HK"});
     }
     if (kai_.empty()) {
@@ -197,7 +196,7 @@ const MatchedFont& FontBook::fontFor(const ui::Font& font, int pixelHeight) {
     request.lfHeight = -std::max(pixelHeight, 1);
     request.lfWeight = FW_NORMAL;
     request.lfCharSet = face.charset;
-    request.lfOutPrecision = OUT_TT_PRECIS;
+    request.lfOutPrecision = OUT_DEFAULT_PRECIS;
     request.lfQuality = ANTIALIASED_QUALITY;
     face.name.copy(request.lfFaceName, LF_FACESIZE - 1);
     MatchedFont matched;
