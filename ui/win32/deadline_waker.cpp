@@ -21,15 +21,8 @@ constexpr double earlyWakeUps = 0.9;
 // Waitable timers count in 100-nanosecond units; a negative due time is relative.
 constexpr LONGLONG timerUnitsPerMicrosecond = 10;
 
-HANDLE makeWaitableTimer() {
-    if (HANDLE timer = CreateWaitableTimerExW(
-            nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS))
-        return timer;
-    // Before Windows 10 1803 there is none of high resolution; a plain one then wakes at the
-    // system timer's ticks, made a millisecond apart.
-    timeBeginPeriod(1);
-    return CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-}
+// The system timer's ticks a plain waitable timer wakes at, while the waker lives.
+constexpr UINT systemTimerPeriod = 1; // ms
 
 void spinUntil(ui::Instant deadline) {
     while (monotonicMicroseconds() < deadline) {
@@ -54,7 +47,15 @@ ui::Instant monotonicMicroseconds() {
 
 DeadlineWaker::DeadlineWaker(HWND window, UINT message)
     : window_(window), message_(message), changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
-      timer_(makeWaitableTimer()), wakeLead_(longestWakeLead, earlyWakeUps) {
+      timer_(CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                    TIMER_ALL_ACCESS)),
+      wakeLead_(longestWakeLead, earlyWakeUps) {
+    // Before Windows 10 1803 there is no high-resolution timer; a plain one wakes at the system
+    // timer's ticks, which are made a millisecond apart meanwhile.
+    if (!timer_) {
+        timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+        systemTimerSped_ = timer_ && timeBeginPeriod(systemTimerPeriod) == TIMERR_NOERROR;
+    }
     if (!changed_ || !timer_) {
         std::fputs("kestrova: no waitable timer could be made; the drill's timers do not run\n",
                    stderr);
@@ -76,6 +77,8 @@ DeadlineWaker::~DeadlineWaker() {
         CloseHandle(timer_);
     if (changed_)
         CloseHandle(changed_);
+    if (systemTimerSped_)
+        timeEndPeriod(systemTimerPeriod);
 }
 
 void DeadlineWaker::wakeAt(std::optional<ui::Instant> deadline) {

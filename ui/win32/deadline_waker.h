@@ -51,6 +51,8 @@ private:
     std::optional<ui::Instant> postedFor_;
     ui::WakeLead wakeLead_;
     bool stopping_ = false;
+    // The system timer ticks faster while the waker lives, for a plain waitable timer.
+    bool systemTimerSped_ = false;
     std::thread worker_;
 };
 
