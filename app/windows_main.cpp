@@ -57,7 +57,7 @@ HANDLE outputHandle(DWORD stream) {
                        OPEN_EXISTING, 0, nullptr);
 }
 
-void write(DWORD stream, std::string_view text) {
+void writeTo(DWORD stream, std::string_view text) {
     if (text.empty())
         return;
     const HANDLE output = outputHandle(stream);
@@ -79,8 +79,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const command_line::Request request =
         command_line::read(arguments(), command_line::Offer::drillOnly);
     if (const auto& answer = request.answer) {
-        write(STD_OUTPUT_HANDLE, answer->standardOutput);
-        write(STD_ERROR_HANDLE, answer->standardError);
+        writeTo(STD_OUTPUT_HANDLE, answer->standardOutput);
+        writeTo(STD_ERROR_HANDLE, answer->standardError);
         return answer->exitStatus;
     }
     win32ui::Win32Runtime runtime;

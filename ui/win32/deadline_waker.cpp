@@ -107,6 +107,9 @@ bool DeadlineWaker::deadlineCame() {
 }
 
 void DeadlineWaker::run() {
+    // The thread only waits and posts; on a busy machine it should be the first to run when its
+    // timer goes off.
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     for (;;) {
         std::optional<ui::Instant> deadline;
         ui::Instant lead = 0;

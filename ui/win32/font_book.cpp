@@ -165,9 +165,9 @@ FontBook::Face FontBook::resolve(const ui::Font& font) {
     if (wantsKai)
         face = kaiFace();
     else if (sameFace(font.face, faces::arial))
-        face = firstInstalled({L"Arial", L"Liberation Sans", sansFace});
+        face = firstInstalled({toWide(faces::arial), L"Liberation Sans", sansFace});
     else if (sameFace(font.face, faces::msSansSerif))
-        face = firstInstalled({L"MS Sans Serif", L"Microsoft Sans Serif", sansFace});
+        face = firstInstalled({toWide(faces::msSansSerif), L"Microsoft Sans Serif", sansFace});
     else if (const std::wstring asked = toWide(font.face); isInstalled(asked))
         face = asked;
     if (face.empty() && (wantsKai || font.charset == ui::Charset::chineseBig5))
@@ -184,16 +184,16 @@ const FontBook::Face& FontBook::cachedFace(const ui::Font& font) {
     return faces_.emplace(std::move(key), resolve(font)).first->second;
 }
 
-const MatchedFont& FontBook::fontFor(const ui::Font& font, int pixelHeight) {
+const MatchedFont& FontBook::fontFor(const ui::Font& font) {
     std::u16string key = keyOf(font);
-    key += static_cast<char16_t>(std::clamp(pixelHeight, 0, 0xFFFF));
+    key += static_cast<char16_t>(std::clamp(font.pixelHeight, 0, 0xFFFF));
     if (const auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
 
     const Face& face = cachedFace(font);
     LOGFONTW request{};
     // A negative height asks for the em height, without the internal leading.
-    request.lfHeight = -std::max(pixelHeight, 1);
+    request.lfHeight = -std::max(font.pixelHeight, 1);
     request.lfWeight = FW_NORMAL;
     request.lfCharSet = face.charset;
     request.lfOutPrecision = OUT_DEFAULT_PRECIS;

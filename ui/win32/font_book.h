@@ -37,7 +37,8 @@ public:
     FontBook(const FontBook&) = delete;
     FontBook& operator=(const FontBook&) = delete;
 
-    const MatchedFont& fontFor(const ui::Font& font, int pixelHeight);
+    // The font at its pixel height.
+    const MatchedFont& fontFor(const ui::Font& font);
 
     // A device context for measuring text, with no window behind it.
     HDC measuringContext() const { return measuring_; }

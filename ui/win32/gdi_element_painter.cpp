@@ -55,7 +55,7 @@ ui::Font GdiElementPainter::deviceFont(const ui::Font& font) const {
 }
 
 const MatchedFont& GdiElementPainter::writeWith(const ui::Font& font) {
-    const MatchedFont& matched = tools_.fonts.fontFor(font, font.pixelHeight);
+    const MatchedFont& matched = tools_.fonts.fontFor(font);
     SelectObject(context_, matched.font);
     SetTextColor(context_, toColorRef(font.color));
     SetBkMode(context_, TRANSPARENT);

@@ -114,7 +114,7 @@ ui::TextExtent Win32Runtime::measureText(const ui::Font& font, std::u16string_vi
 }
 
 ui::TextExtent Win32Runtime::measureWithGdi(const ui::Font& font, std::u16string_view line) {
-    const MatchedFont& matched = fonts_.fontFor(font, font.pixelHeight);
+    const MatchedFont& matched = fonts_.fontFor(font);
     const HDC context = fonts_.measuringContext();
     const HGDIOBJ before = SelectObject(context, matched.font);
     const std::wstring text = displayedText(matched, line);
