@@ -9,7 +9,6 @@ namespace command_line {
 
 namespace {
 
-constexpr std::string_view programName = "kestrova";
 constexpr std::string_view description =
     "A drill for the 24 basic letters of the Cangjie input method: type the\n"
     "letter that carries the radical shown. Without options, opens the\n"

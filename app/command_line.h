@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The program's command line, read before anything needs a display. --help and --version are
@@ -12,6 +13,9 @@
 // may also follow as the next argument), short ones as -n, several after one dash (-hv); "--"
 // ends the options.
 namespace command_line {
+
+// The program's name, as its usage and version give it.
+inline constexpr std::string_view programName = "kestrova";
 
 // Which options the program offers: the drill's own, or those that read the history too.
 enum class Offer { drillOnly, drillAndHistory };

@@ -46,6 +46,10 @@ int main(int argc, char* argv[]) {
         std::fputs(answer->standardError.c_str(), stderr);
         return answer->exitStatus;
     }
+    // The user's data folder, where the history lives, is named after the program.
+    QCoreApplication::setApplicationName(
+        QString::fromUtf8(command_line::programName.data(),
+                          static_cast<qsizetype>(command_line::programName.size())));
     if (request.exportFile) {
         std::string whyNot;
         if (history::exportQuestionsToFile(historyFile(), *request.exportFile, whyNot))
