@@ -8,9 +8,10 @@ namespace {
 
 // How far ahead of the deadline the timer goes off at most, and at first, and the share of the
 // recent wake-ups it is to be early for. Measured under Wine from the timer's expiry to the
-// message's dispatch: 40 to 400 us on a quiet machine, on a busy one a median of 800 us, 1.5 ms
-// for nine in ten and now and then 10 ms. Each late wake-up lengthens a countdown period by as
-// much, and the median lead left the 60 ms period 1.2 % long there.
+// message's dispatch: 40 to 400 us on a quiet machine; on a busy one a median of 800 us, 1.5 ms
+// for nine in ten, now and then 10 ms. Each late wake-up lengthens a countdown period by as much
+// (with a median lead of at most 1 ms, 0.5 % at 60 ms a tick on a quiet machine), so the lead
+// covers nine wake-ups in ten, for a spin of a few hundred microseconds a tick.
 constexpr ui::Instant longestWakeLead = 3000;
 constexpr double earlyWakeUps = 0.9;
 // Windows 10 1803 and later; MinGW-w64's headers do not name it yet.
