@@ -1,106 +1,281 @@
 #include "app/command_line.h"
 
-#include <QByteArray>
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QFile>
-#include <QString>
-#include <QStringList>
-
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <vector>
+#include <string_view>
 
 namespace command_line {
 
 namespace {
 
-constexpr const char* programName = "kestrova";
-constexpr const char* licenceNotice =
+constexpr std::string_view description =
+    "A drill for the 24 basic letters of the Cangjie input method: type the\n"
+    "letter that carries the radical shown. Without options, opens the\n"
+    "drill's window.";
+constexpr std::string_view licenceNotice =
     "Copyright (C) 2026 The Kestrova developers\n"
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+enum class OptionId { help, version, exportHistory, progress };
+
+struct Option {
+    OptionId id;
+    // A one-letter name is written after one dash, a longer one after two.
+    std::array<std::string_view, 2> names;
+    // Empty for an option that takes no value.
+    std::string_view valueName;
+    std::string_view description;
+    bool readsHistory = false;
+};
+
+constexpr std::array options{
+    Option{OptionId::help, {"h", "help"}, {}, "Show this help and exit."},
+    Option{OptionId::version, {"v", "version"}, {}, "Show the version and exit."},
+    Option{OptionId::exportHistory,
+           {"export"},
+           "FILE",
+           "Write every recorded question to FILE as CSV, and exit.",
+           true},
+    Option{OptionId::progress,
+           {"progress"},
+           {},
+           "Open the progress window instead of the drill: every drill's score, each radical's "
+           "share of right answers and median time, the radicals most often confused, and the "
+           "totals. It reads the history and never writes it.",
+           true},
+};
+
+bool offered(const Option& option, Offer offer) {
+    return !option.readsHistory || offer == Offer::drillAndHistory;
 }
 
-Request answered(int status) {
+// The help's layout: each option's names in a column as wide as the longest names and one more
+// (at most 50), then its description, wrapped into lines that end by the 79th column.
+constexpr std::string_view indentation = "  ";
+constexpr std::size_t widestNameColumn = 50;
+constexpr std::size_t lastColumn = 79;
+
+std::string namesOf(const Option& option) {
+    std::string names;
+    for (std::string_view name : option.names) {
+        if (name.empty())
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += name.size() == 1 ? "-" : "--";
+        names += name;
+    }
+    if (!option.valueName.empty())
+        names += " <" + std::string(option.valueName) + ">";
+    return names;
+}
+
+// The words of the text in lines: the first of at most width characters, the others of one
+// more, as the help has always been laid out (its manual page is made from it). A longer word
+// has a line of its own.
+std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        const std::size_t lineWidth = lines.empty() ? width : width + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > lineWidth) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty())
+            line += ' ';
+        line += word;
+        at = end + 1;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::string helpText(Offer offer) {
+    std::string text = "Usage: " + std::string(programName) + " [options]\n";
+    text += description;
+    text += "\n\nOptions:\n";
+    std::size_t nameWidth = 0;
+    for (const Option& option : options)
+        if (offered(option, offer))
+            nameWidth = std::max(nameWidth, namesOf(option).size() + 1);
+    nameWidth = std::min(nameWidth, widestNameColumn);
+    const std::size_t textWidth = lastColumn - (indentation.size() + nameWidth + 1);
+    for (const Option& option : options) {
+        if (!offered(option, offer))
+            continue;
+        std::string names = namesOf(option);
+        for (const std::string& line : wrapped(option.description, textWidth)) {
+            names.resize(std::max(names.size(), nameWidth), ' ');
+            text += std::string(indentation) + names + " " + line + "\n";
+            names.clear();
+        }
+    }
+    return text;
+}
+
+Request answered(int status, std::string output, std::string error = {}) {
     Request request;
-    request.exitStatus = status;
+    request.answer = Answer{status, std::move(output), std::move(error)};
     return request;
 }
 
 // One line saying what is wrong, then the usage, on standard error.
-Request refused(const QCommandLineParser& parser, const QString& error) {
-    print(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(programName), error));
-    print(stderr, parser.helpText());
-    return answered(EXIT_FAILURE);
+Request refused(std::string_view error, Offer offer) {
+    return answered(EXIT_FAILURE, {},
+                    std::string(programName) + ": " + std::string(error) + "\n" + helpText(offer));
 }
+
+// The options found, with their values, and what was wrong with the arguments.
+class Parse {
+public:
+    explicit Parse(Offer offer) : offer_(offer) {}
+
+    void read(const std::vector<std::string>& arguments) {
+        bool optionsEnded = false;
+        for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+            const std::string_view text = *argument;
+            if (optionsEnded || text.size() < 2 || text.front() != '-') {
+                positional_.push_back(*argument);
+            } else if (text == "--") {
+                optionsEnded = true;
+            } else if (text.starts_with("--")) {
+                readLong(text, argument, arguments.end());
+            } else {
+                readShort(text, argument, arguments.end());
+            }
+        }
+    }
+
+    bool isSet(OptionId id) const { return std::ranges::find(found_, id) != found_.end(); }
+    // The last value given to the option.
+    const std::string& value(OptionId id) const { return values_[static_cast<std::size_t>(id)]; }
+    const std::vector<std::string>& positional() const { return positional_; }
+
+    // Empty when the arguments were read without fault.
+    std::string error() const {
+        if (!valueError_.empty())
+            return valueError_;
+        if (unknown_.size() == 1)
+            return "Unknown option '" + unknown_.front() + "'.";
+        if (unknown_.empty())
+            return {};
+        std::string listed;
+        for (const std::string& name : unknown_)
+            listed += (listed.empty() ? "" : ", ") + name;
+        return "Unknown options: " + listed + ".";
+    }
+
+private:
+    using Argument = std::vector<std::string>::const_iterator;
+
+    const Option* find(std::string_view name) const {
+        if (name.empty())
+            return nullptr;
+        for (const Option& option : options)
+            if (offered(option, offer_) &&
+                std::ranges::find(option.names, name) != option.names.end())
+                return &option;
+        return nullptr;
+    }
+
+    // Notes the option by that name as found; an unknown name is noted among the faults.
+    const Option* take(std::string_view name) {
+        const Option* option = find(name);
+        if (option)
+            found_.push_back(option->id);
+        else
+            unknown_.emplace_back(name);
+        return option;
+    }
+
+    // --name, --name=value, or --name followed by its value.
+    void readLong(std::string_view text, Argument& argument, Argument end) {
+        const std::size_t assign = text.find('=');
+        const Option* option = take(text.substr(2, assign == text.npos ? text.npos : assign - 2));
+        if (!option)
+            return;
+        if (option->valueName.empty()) {
+            if (assign != text.npos)
+                valueError_ =
+                    "Unexpected value after '" + std::string(text.substr(0, assign)) + "'.";
+        } else if (assign != text.npos) {
+            setValue(*option, text.substr(assign + 1));
+        } else {
+            takeNextAsValue(*option, text, argument, end);
+        }
+    }
+
+    // One or more one-letter options after a dash; one that takes a value takes the rest of
+    // the argument (after an '=') or the next argument.
+    void readShort(std::string_view text, Argument& argument, Argument end) {
+        for (std::size_t at = 1; at < text.size(); ++at) {
+            const Option* option = take(text.substr(at, 1));
+            if (!option)
+                continue;
+            const bool assigned = at + 1 < text.size() && text[at + 1] == '=';
+            if (!option->valueName.empty()) {
+                if (at + 1 < text.size())
+                    setValue(*option, text.substr(assigned ? at + 2 : at + 1));
+                else
+                    takeNextAsValue(*option, text, argument, end);
+                return;
+            }
+            if (assigned) {
+                valueError_ =
+                    "Unexpected value after '" + std::string(text.substr(0, at + 1)) + "'.";
+                return;
+            }
+        }
+    }
+
+    void takeNextAsValue(const Option& option, std::string_view text, Argument& argument,
+                         Argument end) {
+        if (std::next(argument) == end) {
+            valueError_ = "Missing value after '" + std::string(text) + "'.";
+            return;
+        }
+        ++argument;
+        setValue(option, *argument);
+    }
+
+    void setValue(const Option& option, std::string_view value) {
+        values_[static_cast<std::size_t>(option.id)] = value;
+    }
+
+    Offer offer_;
+    std::vector<OptionId> found_;
+    std::array<std::string, options.size()> values_;
+    std::vector<std::string> positional_;
+    std::vector<std::string> unknown_;
+    std::string valueError_;
+};
 
 } // namespace
 
-Request read(int argc, char* argv[]) {
-    // The parser takes the usage line's program name from an application object, which is
-    // handed the arguments with the program named plainly, so that the usage reads the same
-    // however the program was started. A core application opens no display.
-    std::vector<char*> arguments(argv, argv + argc);
-    QByteArray name(programName);
-    if (arguments.empty())
-        arguments.push_back(name.data());
-    else
-        arguments.front() = name.data();
-    int count = static_cast<int>(arguments.size());
-    QCoreApplication application(count, arguments.data());
-    QCoreApplication::setApplicationName(QLatin1String(programName));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A drill for the 24 basic letters of the Cangjie input method: type the\n"
-                       "letter that carries the radical shown. Without options, opens the\n"
-                       "drill's window."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    const QCommandLineOption exportHistory(
-        QStringLiteral("export"),
-        QStringLiteral("Write every recorded question to FILE as CSV, and exit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption progress(
-        QStringLiteral("progress"),
-        QStringLiteral("Open the progress window instead of the drill: every drill's score, "
-                       "each radical's share of right answers and median time, the radicals "
-                       "most often confused, and the totals. It reads the history and never "
-                       "writes it."));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(exportHistory);
-    parser.addOption(progress);
-
-    if (!parser.parse(QCoreApplication::arguments()))
-        return refused(parser, parser.errorText());
-    if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
-        return answered(EXIT_SUCCESS);
-    }
-    if (parser.isSet(version)) {
-        print(stdout,
-              QStringLiteral("%1 %2\n%3")
-                  .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-                       QLatin1String(licenceNotice)));
-        return answered(EXIT_SUCCESS);
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return refused(parser, QStringLiteral("unexpected argument '%1'")
-                                   .arg(parser.positionalArguments().constFirst()));
+Request read(const std::vector<std::string>& arguments, Offer offer) {
+    Parse parse(offer);
+    parse.read(arguments);
+    if (const std::string error = parse.error(); !error.empty())
+        return refused(error, offer);
+    if (parse.isSet(OptionId::help))
+        return answered(EXIT_SUCCESS, helpText(offer));
+    if (parse.isSet(OptionId::version))
+        return answered(EXIT_SUCCESS, std::string(programName) + " " + KESTROVA_VERSION + "\n" +
+                                          std::string(licenceNotice));
+    if (!parse.positional().empty())
+        return refused("unexpected argument '" + parse.positional().front() + "'", offer);
     Request request;
-    if (parser.isSet(exportHistory))
-        request.exportFile = QFile::encodeName(parser.value(exportHistory)).toStdString();
-    request.progress = parser.isSet(progress);
+    if (parse.isSet(OptionId::exportHistory))
+        request.exportFile = std::filesystem::path(parse.value(OptionId::exportHistory));
+    request.progress = parse.isSet(OptionId::progress);
     return request;
 }
 

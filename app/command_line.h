@@ -2,24 +2,45 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The program's command line, read before anything needs a display. --help and --version are
 // answered on the spot; an unknown option or a stray argument is refused with the usage.
+//
+// Options are read as GNU programs read them: long ones as --name or --name=value (a value
+// may also follow as the next argument), short ones as -n, several after one dash (-hv); "--"
+// ends the options.
 namespace command_line {
 
-// What the command line asks of the program. A new option adds its field here and its
-// QCommandLineOption in command_line.cpp.
+// The program's name, as its usage and version give it.
+inline constexpr std::string_view programName = "kestrova";
+
+// Which options the program offers: the drill's own, or those that read the history too.
+enum class Offer { drillOnly, drillAndHistory };
+
+// What the command line answers without the drill: the text for standard output and standard
+// error, and the status to end with.
+struct Answer {
+    int exitStatus = 0;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// What the command line asks of the program. A new option adds its field here and its entry
+// in the option table of command_line.cpp.
 struct Request {
-    // Set when the command line has been answered without the drill: the status to end with.
-    std::optional<int> exitStatus;
+    // Set when the command line has been answered without the drill.
+    std::optional<Answer> answer;
     // --export FILE: write the history's questions to FILE instead of opening the drill.
     std::optional<std::filesystem::path> exportFile;
     // --progress: open the progress window, which shows the history, instead of the drill.
     bool progress = false;
 };
 
-// Reads the arguments of main and prints the help, the version or the error itself. Needs no
-// application object and leaves none behind.
-Request read(int argc, char* argv[]);
+// Reads the arguments after the program's name, in the encoding they came in (UTF-8 on
+// Windows).
+Request read(const std::vector<std::string>& arguments, Offer offer);
 
 } // namespace command_line

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,9 +38,17 @@ void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const command_line::Request request = command_line::read(argc, argv);
-    if (request.exitStatus)
-        return *request.exitStatus;
+    const command_line::Request request = command_line::read(
+        {argv + std::min(argc, 1), argv + argc}, command_line::Offer::drillAndHistory);
+    if (const auto& answer = request.answer) {
+        std::fputs(answer->standardOutput.c_str(), stdout);
+        std::fputs(answer->standardError.c_str(), stderr);
+        return answer->exitStatus;
+    }
+    // The user's data folder, where the history lives, is named after the program.
+    QCoreApplication::setApplicationName(
+        QString::fromUtf8(command_line::programName.data(),
+                          static_cast<qsizetype>(command_line::programName.size())));
     if (request.exportFile) {
         std::string whyNot;
         if (history::exportQuestionsToFile(historyFile(), *request.exportFile, whyNot))

@@ -19,6 +19,7 @@ windows_packages=(
     g++-mingw-w64-x86-64-posix
     googletest
     wine wine64
+    icoutils
 )
 if [ "${1:-}" = windows ]; then
     packages+=("${windows_packages[@]}")

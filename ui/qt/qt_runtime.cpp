@@ -7,6 +7,7 @@
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -21,7 +22,6 @@
 #include <QSpacerItem>
 #include <QtMath>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -108,23 +108,10 @@ bool runConfirmationBox(ConfirmationBox& confirmation, const QString& title, con
 
 } // namespace
 
-QPoint centredTopLeft(const QRect& screen, const QRect& desktop, const QSize& outerSize) {
-    const int left = screen.left() + (screen.width() - outerSize.width()) / 2;
-    const int top = screen.top() + (screen.height() - outerSize.height()) / 2;
-    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
-}
-
 void prepareQtPlatform() {
     const char* const noSharedMemoryImages = "QT_XCB_NO_MITSHM";
     if (!qEnvironmentVariableIsSet(noSharedMemoryImages))
         qputenv(noSharedMemoryImages, QByteArrayLiteral("1"));
-}
-
-double toDays(const QDateTime& dateTime) {
-    const QDate date = dateTime.date();
-    return day_count::fromCivil({date.year(), static_cast<unsigned>(date.month()),
-                                 static_cast<unsigned>(date.day()),
-                                 dateTime.time().msecsSinceStartOfDay()});
 }
 
 QtRuntime::QtRuntime()
@@ -139,9 +126,13 @@ void QtRuntime::show(ui::Form& form) {
     window_->setOnClosed([this] { windowClosed(); });
     // The native window first, so its frame is known where the platform knows it before mapping.
     window_->winId();
-    if (const QScreen* screen = window_->screen())
-        window_->move(centredTopLeft(screen->geometry(), screen->availableGeometry(),
-                                     window_->frameGeometry().size()));
+    if (const QScreen* screen = window_->screen()) {
+        const QSize outer = window_->frameGeometry().size();
+        const ui::Point at =
+            ui::centredTopLeft(toRect(screen->geometry()), toRect(screen->availableGeometry()),
+                               {outer.width(), outer.height()});
+        window_->move(at.x, at.y);
+    }
     window_->show();
     window_->activateWindow();
     window_->setFocus();
@@ -163,7 +154,11 @@ void QtRuntime::runDueTimers() {
 }
 
 double QtRuntime::localDateTime() {
-    return toDays(QDateTime::currentDateTime());
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    return day_count::fromCivil({date.year(), static_cast<unsigned>(date.month()),
+                                 static_cast<unsigned>(date.day()),
+                                 now.time().msecsSinceStartOfDay()});
 }
 
 void QtRuntime::invalidate(const ui::Rect& area) {

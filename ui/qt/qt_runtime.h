@@ -1,18 +1,13 @@
 #pragma once
 
+#include "ui/measured_texts.h"
 #include "ui/qt/desktop_beep.h"
-#include "ui/qt/measured_texts.h"
 #include "ui/qt/picture_cache.h"
 #include "ui/runtime.h"
-
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 
 #include <memory>
 #include <vector>
 
-class QDateTime;
 class QMessageBox;
 class QSpacerItem;
 
@@ -40,14 +35,6 @@ struct ConfirmationBox {
     std::unique_ptr<QMessageBox> box;
     QSpacerItem* titleSpacer = nullptr;
 };
-
-// Where a window of that outer size goes to be centred on the screen: half the room left over
-// on each axis, but no further left or up than the desktop's work area starts.
-QPoint centredTopLeft(const QRect& screen, const QRect& desktop, const QSize& outerSize);
-
-// A date-time as whole days since 30 December 1899 plus the fraction of the day, to the
-// millisecond.
-double toDays(const QDateTime& dateTime);
 
 // The window model on Qt Widgets: one main window that paints the form and feeds it typed
 // characters, one waker that runs the form's scheduler at its deadlines, and the services of
@@ -89,7 +76,7 @@ private:
 
     ui::Form* form_ = nullptr;
     PictureCache pictures_;
-    MeasuredTexts measuredTexts_;
+    ui::MeasuredTexts measuredTexts_;
     std::unique_ptr<FormWidget> window_;
     std::unique_ptr<DeadlineWaker> waker_;
     DesktopBeep desktopBeep_;

@@ -1,9 +1,10 @@
 #include "ui/qt/timerfd_waker.h"
 
+#include "ui/wake_lead.h"
+
 #include <QSocketNotifier>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -18,36 +19,6 @@ constexpr ui::Instant nanosecondsPerMicrosecond = 1'000;
 // How far ahead of the deadline the timerfd goes off at most, and at first: about the usual
 // wake-up latency of a virtual machine.
 constexpr ui::Instant longestWakeLead = 300;
-
-// How far ahead of the deadline to arm the timerfd: the median of the last wake-up latencies
-// (from the armed expiry to the waker running), at most longestWakeLead. Half the wake-ups then
-// come a little early and wait on the clock, half a little late, by about the spread of the
-// latencies either way, instead of spinning away most of a fixed lead on every tick where the
-// machine wakes faster than that.
-class WakeLead {
-public:
-    ui::Instant lead() const {
-        std::array<ui::Instant, remembered> sorted = latencies_;
-        std::nth_element(sorted.begin(), sorted.begin() + remembered / 2, sorted.end());
-        return sorted[remembered / 2];
-    }
-
-    void record(ui::Instant latency) {
-        latencies_[next_] = std::clamp<ui::Instant>(latency, 0, longestWakeLead);
-        next_ = (next_ + 1) % latencies_.size();
-    }
-
-private:
-    static constexpr std::size_t remembered = 16;
-    std::array<ui::Instant, remembered> latencies_ = filled(longestWakeLead);
-    std::size_t next_ = 0;
-
-    static constexpr std::array<ui::Instant, remembered> filled(ui::Instant value) {
-        std::array<ui::Instant, remembered> values{};
-        values.fill(value);
-        return values;
-    }
-};
 
 // Waits out the last stretch to the deadline on the clock itself, so that the callback comes at
 // the deadline rather than a wake-up late. It brought the countdown's mean period closer to its
@@ -143,7 +114,7 @@ private:
     std::optional<ui::Instant> deadline_;
     // When the timerfd is armed to go off, while it is.
     std::optional<ui::Instant> armedAt_;
-    WakeLead wakeLead_;
+    ui::WakeLead wakeLead_{longestWakeLead};
     QSocketNotifier notifier_;
     Callback onDeadline_;
     std::unique_ptr<DeadlineWaker> fallback_;

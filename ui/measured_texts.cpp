@@ -1,11 +1,11 @@
-#include "ui/qt/measured_texts.h"
+#include "ui/measured_texts.h"
 
-namespace qtui {
+namespace ui {
 
 namespace {
 
 // Face, size and character set (the colour does not change an extent), then the text.
-std::u16string keyOf(const ui::Font& font, std::u16string_view line) {
+std::u16string keyOf(const Font& font, std::u16string_view line) {
     std::u16string key = font.face;
     key += u'\0';
     key += static_cast<char16_t>(font.pixelHeight);
@@ -16,15 +16,15 @@ std::u16string keyOf(const ui::Font& font, std::u16string_view line) {
 
 } // namespace
 
-ui::TextExtent MeasuredTexts::extentOf(const ui::Font& font, std::u16string_view line) {
+TextExtent MeasuredTexts::extentOf(const Font& font, std::u16string_view line) {
     std::u16string key = keyOf(font, line);
     if (const auto found = extents_.find(key); found != extents_.end())
         return found->second;
     if (extents_.size() >= capacity)
         extents_.clear();
-    const ui::TextExtent extent = measure_(font, line);
+    const TextExtent extent = measure_(font, line);
     extents_.emplace(std::move(key), extent);
     return extent;
 }
 
-} // namespace qtui
+} // namespace ui

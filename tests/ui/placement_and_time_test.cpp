@@ -1,8 +1,6 @@
-// The pure rules of the Qt runtime: where the window opens, and the date-time in days.
-#include "ui/qt/qt_runtime.h"
-
-#include <QDateTime>
-#include <QTimeZone>
+// The runtimes' shared rules: where the window opens, and the date-time in days.
+#include "base/day_count.h"
+#include "ui/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +9,10 @@ namespace {
 TEST(WindowPlacement, CentredOnTheScreenButNotAboveOrLeftOfTheDesktop) {
     struct Case {
         const char* name;
-        QRect screen;
-        QRect desktop;
-        QSize outer;
-        QPoint expected;
+        ui::Rect screen;
+        ui::Rect desktop;
+        ui::Size outer;
+        ui::Point expected;
     };
     const Case cases[] = {
         {"centred", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {703, 537}, {608, 271}},
@@ -24,23 +22,27 @@ TEST(WindowPlacement, CentredOnTheScreenButNotAboveOrLeftOfTheDesktop) {
         {"wider than the screen", {0, 0, 600, 800}, {40, 0, 560, 800}, {700, 500}, {40, 150}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(qtui::centredTopLeft(c.screen, c.desktop, c.outer), c.expected) << c.name;
+        EXPECT_EQ(ui::centredTopLeft(c.screen, c.desktop, c.outer), c.expected) << c.name;
 }
 
 TEST(DateTimeDays, DaysSinceTheEndOf1899WithTheFractionOfTheDay) {
-    const QTimeZone utc = QTimeZone::utc();
     struct Case {
-        QDateTime at;
+        day_count::CivilDateTime at;
         double days;
     };
     const Case cases[] = {
-        {QDateTime(QDate(1899, 12, 30), QTime(0, 0), utc), 0.0},
-        {QDateTime(QDate(1900, 1, 1), QTime(18, 0), utc), 2.75},
-        {QDateTime(QDate(2026, 12, 15), QTime(12, 0), utc), 46371.5},
-        {QDateTime(QDate(2026, 12, 15), QTime(0, 0, 0, 1), utc), 46371.0 + 1.0 / 86'400'000},
+        {{1899, 12, 30, 0}, 0.0},
+        {{1899, 12, 29, 12 * 3'600'000}, -0.5},
+        {{1900, 1, 1, 18 * 3'600'000}, 2.75},
+        // 1900 was not a leap year, 2000 was.
+        {{1900, 3, 1, 0}, 61.0},
+        {{2000, 3, 1, 0}, 36586.0},
+        {{2026, 12, 15, 12 * 3'600'000}, 46371.5},
+        {{2026, 12, 15, 1}, 46371.0 + 1.0 / 86'400'000},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(qtui::toDays(c.at), c.days) << c.at.toString().toStdString();
+        EXPECT_DOUBLE_EQ(day_count::fromCivil(c.at), c.days)
+            << c.at.year << "-" << c.at.month << "-" << c.at.day << " " << c.at.msOfDay;
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+# The program on Windows: one GUI executable at the top of the build folder, with its icon,
+# manifest, version and pictures as resources, and beside it the Kai face it loads where
+# Windows has none.
+enable_language(RC)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(ICOTOOL icotool REQUIRED)
+
+# The icon at the sizes Windows shows it at, the largest kept as PNG inside the icon file.
+set(kestrova_icon ${CMAKE_CURRENT_BINARY_DIR}/kestrova.ico)
+set(icon_source ${PROJECT_SOURCE_DIR}/assets/desktop/org.kestrova.Kestrova.svg)
+set(icon_pictures)
+set(icon_arguments)
+foreach(size 16 24 32 48 64 128 256)
+    set(picture ${CMAKE_CURRENT_BINARY_DIR}/icon-${size}.png)
+    add_custom_command(OUTPUT ${picture}
+        COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${picture} ${icon_source}
+        DEPENDS ${icon_source}
+        VERBATIM)
+    list(APPEND icon_pictures ${picture})
+    if(size EQUAL 256)
+        list(APPEND icon_arguments --raw=${picture})
+    else()
+        list(APPEND icon_arguments ${picture})
+    endif()
+endforeach()
+add_custom_command(OUTPUT ${kestrova_icon}
+    COMMAND ${ICOTOOL} --create --output=${kestrova_icon} ${icon_arguments}
+    DEPENDS ${icon_pictures}
+    COMMENT "Making the program's icon"
+    VERBATIM)
+
+set(kestrova_manifest ${CMAKE_CURRENT_BINARY_DIR}/kestrova.manifest)
+configure_file(kestrova.manifest.in ${kestrova_manifest} @ONLY)
+configure_file(kestrova.rc.in ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc PROPERTIES
+    OBJECT_DEPENDS "${kestrova_icon};${kestrova_manifest};${PROJECT_SOURCE_DIR}/assets/decoration.png")
+
+# The Traditional Chinese Kai face (AR PL UKai TW, Debian's fonts-arphic-ukai) and its licence.
+set(KESTROVA_KAI_FONT /usr/share/fonts/truetype/arphic/ukai.ttc CACHE FILEPATH
+    "The Kai face copied beside the Windows program")
+set(KESTROVA_KAI_FONT_COPYRIGHT /usr/share/doc/fonts-arphic-ukai/copyright CACHE FILEPATH
+    "The copyright and licence of that face")
+set(beside_program ${CMAKE_BINARY_DIR}/ukai.ttc ${CMAKE_BINARY_DIR}/ukai-copyright.txt)
+add_custom_command(OUTPUT ${beside_program}
+    COMMAND ${CMAKE_COMMAND} -E copy ${KESTROVA_KAI_FONT} ${CMAKE_BINARY_DIR}/ukai.ttc
+    COMMAND ${CMAKE_COMMAND} -E copy ${KESTROVA_KAI_FONT_COPYRIGHT}
+            ${CMAKE_BINARY_DIR}/ukai-copyright.txt
+    DEPENDS ${KESTROVA_KAI_FONT} ${KESTROVA_KAI_FONT_COPYRIGHT}
+    COMMENT "Copying the Kai face beside the program"
+    VERBATIM)
+add_custom_target(kestrova_beside_program DEPENDS ${beside_program})
+
+add_executable(kestrova WIN32 windows_main.cpp ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
+target_link_libraries(kestrova PRIVATE kestrova_command_line kestrova_form kestrova_win32)
+# The shipped program carries no symbols.
+target_link_options(kestrova PRIVATE -municode $<$<CONFIG:Release>:-s>)
+set_target_properties(kestrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(kestrova kestrova_beside_program)

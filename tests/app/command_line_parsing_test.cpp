@@ -1,0 +1,135 @@
+// The command line's reading: what each kind of argument asks, what is refused and how, and the
+// help's layout, which the manual page is made from.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using command_line::Offer;
+using command_line::read;
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
+    struct Case {
+        std::vector<std::string> arguments;
+        Offer offer;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, Offer::drillAndHistory, "kestrova: Unknown option 'frobnicate'."},
+        {{"--frobnicate", "--zzz"},
+         Offer::drillAndHistory,
+         "kestrova: Unknown options: frobnicate, zzz."},
+        {{"-hx"}, Offer::drillAndHistory, "kestrova: Unknown option 'x'."},
+        {{"lesson.txt"}, Offer::drillAndHistory, "kestrova: unexpected argument 'lesson.txt'"},
+        {{"--", "--help"}, Offer::drillAndHistory, "kestrova: unexpected argument '--help'"},
+        {{"--export"}, Offer::drillAndHistory, "kestrova: Missing value after '--export'."},
+        {{"--progress=1"},
+         Offer::drillAndHistory,
+         "kestrova: Unexpected value after '--progress'."},
+        {{"-h=1"}, Offer::drillAndHistory, "kestrova: Unexpected value after '-h'."},
+        // A value fault is told before unknown options.
+        {{"--zzz", "--export"},
+         Offer::drillAndHistory,
+         "kestrova: Missing value after '--export'."},
+        // Where the history cannot be read, its options are not there.
+        {{"--progress"}, Offer::drillOnly, "kestrova: Unknown option 'progress'."},
+        {{"--export", "out.csv"}, Offer::drillOnly, "kestrova: Unknown option 'export'."},
+    };
+    for (const Case& c : cases) {
+        const auto request = read(c.arguments, c.offer);
+        ASSERT_TRUE(request.answer) << c.error;
+        EXPECT_NE(request.answer->exitStatus, 0) << c.error;
+        EXPECT_EQ(request.answer->standardOutput, "") << c.error;
+        const std::string& error = request.answer->standardError;
+        EXPECT_EQ(firstLine(error), c.error);
+        EXPECT_EQ(firstLine(error.substr(error.find('\n') + 1)), "Usage: kestrova [options]")
+            << c.error;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {{"--help"}, "Usage: kestrova [options]"},
+        {{"-h"}, "Usage: kestrova [options]"},
+        {{"--h"}, "Usage: kestrova [options]"},
+        // Help comes before the version, and before a stray argument is refused.
+        {{"-vh"}, "Usage: kestrova [options]"},
+        {{"lesson.txt", "--help"}, "Usage: kestrova [options]"},
+        {{"--version"}, std::string("kestrova ") + KESTROVA_VERSION},
+        {{"-v"}, std::string("kestrova ") + KESTROVA_VERSION},
+    };
+    for (const Case& c : cases) {
+        const auto request = read(c.arguments, Offer::drillAndHistory);
+        ASSERT_TRUE(request.answer) << c.firstLine;
+        EXPECT_EQ(request.answer->exitStatus, 0);
+        EXPECT_EQ(firstLine(request.answer->standardOutput), c.firstLine);
+        EXPECT_EQ(request.answer->standardError, "");
+    }
+}
+
+TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
+    const auto none = read({}, Offer::drillOnly);
+    EXPECT_FALSE(none.answer);
+    EXPECT_FALSE(none.exportFile);
+    EXPECT_FALSE(none.progress);
+
+    const auto progress = read({"--progress"}, Offer::drillAndHistory);
+    EXPECT_FALSE(progress.answer);
+    EXPECT_TRUE(progress.progress);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+    };
+    const Case exports[] = {
+        {{"--export", "out.csv"}, "out.csv"},
+        {{"--export=out.csv"}, "out.csv"},
+        // The value is the next argument, whatever it looks like; the last one counts.
+        {{"--export", "-x"}, "-x"},
+        {{"--export", "a.csv", "--export", "b.csv"}, "b.csv"},
+    };
+    for (const Case& c : exports) {
+        const auto request = read(c.arguments, Offer::drillAndHistory);
+        EXPECT_FALSE(request.answer) << c.file;
+        ASSERT_TRUE(request.exportFile) << c.file;
+        EXPECT_EQ(request.exportFile->string(), c.file);
+    }
+}
+
+TEST(CommandLine, HelpListsTheOfferedOptionsInItsColumns) {
+    const std::string withHistory = R"(Usage: kestrova [options]
+A drill for the 24 basic letters of the Cangjie input method: type the
+letter that carries the radical shown. Without options, opens the
+drill's window.
+
+Options:
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --export <FILE>  Write every recorded question to FILE as CSV, and exit.
+  --progress       Open the progress window instead of the drill: every drill's
+                   score, each radical's share of right answers and median time,
+                   the radicals most often confused, and the totals. It reads
+                   the history and never writes it.
+)";
+    EXPECT_EQ(read({"--help"}, Offer::drillAndHistory).answer->standardOutput, withHistory);
+
+    const std::string drillOnly = read({"--help"}, Offer::drillOnly).answer->standardOutput;
+    EXPECT_NE(drillOnly.find("  -h, --help     Show this help and exit.\n"), std::string::npos)
+        << drillOnly;
+    EXPECT_EQ(drillOnly.find("--export"), std::string::npos);
+    EXPECT_EQ(drillOnly.find("--progress"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "ui/win32/picture_store.h"
+
+#include "ui/picture.h"
+#include "ui/win32/built_in_pictures.h"
+#include "ui/win32/picture_drawing_painting.h"
+
+namespace win32ui {
+
+namespace {
+
+PixelImage imageOf(const ui::Bitmap& bitmap) {
+    PixelImage image{bitmap.width(), bitmap.height(), {}};
+    image.pixels.reserve(static_cast<std::size_t>(bitmap.width()) * bitmap.height());
+    const ui::Color* pixel = bitmap.packedRows();
+    for (int i = 0; i < bitmap.width() * bitmap.height(); ++i, ++pixel)
+        image.pixels.push_back(pixel->rgb());
+    return image;
+}
+
+} // namespace
+
+const DeviceBitmap& PictureStore::imageFor(const ui::Picture& picture, const DeviceScale& scale) {
+    const ui::Rect drawn = picture.drawnRect();
+    auto found = entries_.find(&picture);
+    if (found != entries_.end() && found->second.revision == picture.revision() &&
+        found->second.drawnRect == drawn && found->second.dpi == scale.dpi())
+        return found->second.image;
+    Entry entry{picture.revision(), drawn, scale.dpi(), make(picture, scale)};
+    if (found == entries_.end())
+        return entries_.emplace(&picture, std::move(entry)).first->second.image;
+    found->second = std::move(entry);
+    return found->second.image;
+}
+
+DeviceBitmap PictureStore::make(const ui::Picture& picture, const DeviceScale& scale) const {
+    const RECT device = scale.device(picture.drawnRect());
+    const int width = device.right - device.left;
+    const int height = device.bottom - device.top;
+    if (picture.drawing() && !scale.isOne()) {
+        DeviceBitmap drawn(width, height);
+        if (!drawn.isNull())
+            paintPictureDrawing(drawn.context(), picture, scale, {device.left, device.top});
+        return drawn;
+    }
+    const ui::BuiltInPicture& builtIn = picture.builtInPicture();
+    const PixelImage whole =
+        builtIn.isNull() ? imageOf(picture.bitmap()) : builtIn_.decode(builtIn.name);
+    return DeviceBitmap(scaledByAreaAveraging(whole, width, height));
+}
+
+} // namespace win32ui
