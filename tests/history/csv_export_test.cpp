@@ -1,6 +1,5 @@
 // The history exported as comma-separated values.
 #include "history/csv_export.h"
-#include "history/history_recorder.h"
 #include "tests/history/export_fixture.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
@@ -22,6 +21,9 @@ std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
+
+// A folder named in letters of no single code page, as the user's may be.
+const std::filesystem::path folderOfAnyName = u8"練習 ünïcode";
 
 TEST(CsvField, QuotesOnlyWhatNeedsIt) {
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -48,6 +50,27 @@ TEST(CsvExport, AMissingHistoryGivesTheHeaderAlone) {
     history::exportQuestions(folder / "history.sqlite", out);
     EXPECT_EQ(out.str(), exportHeader);
     EXPECT_FALSE(std::filesystem::exists(folder / "history.sqlite"));
+}
+
+TEST(CsvExport, ReadsAndWritesFilesInAFolderOfAnyName) {
+    TemporaryFolder folder;
+    const std::filesystem::path named = folder / folderOfAnyName;
+    std::filesystem::create_directory(named);
+    testing_support::writeHistory(named / "history.sqlite",
+                                  testing_support::drillsOfEveryKindOfAnswer());
+    std::string whyNot;
+    ASSERT_TRUE(
+        history::exportQuestionsToFile(named / "history.sqlite", named / u8"問題.csv", whyNot))
+        << whyNot;
+    EXPECT_EQ(contentsOf(named / u8"問題.csv"), exportOfEveryKindOfAnswer);
+}
+
+TEST(CsvExport, AFileThatCannotBeWrittenIsNamedInTheReason) {
+    TemporaryFolder folder;
+    const std::filesystem::path target = folder / folderOfAnyName / "questions.csv";
+    std::string whyNot;
+    EXPECT_FALSE(history::exportQuestionsToFile(folder / "history.sqlite", target, whyNot));
+    EXPECT_TRUE(whyNot.starts_with("cannot write " + target.string())) << whyNot;
 }
 
 } // namespace
