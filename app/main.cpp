@@ -7,6 +7,7 @@
 #include "app/history_drill_recorder.h"
 #include "app/history_location.h"
 #include "app/progress_program.h"
+#include "app/tell_user.h"
 #include "history/csv_export.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"
@@ -30,8 +31,7 @@ void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
                    stderr);
         return;
     }
-    std::fputs(qPrintable(QStringLiteral("kestrova: ") + message.simplified() + QLatin1Char('\n')),
-               stderr);
+    tellUser(message.simplified().toStdString());
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -53,14 +53,13 @@ int main(int argc, char* argv[]) {
         std::string whyNot;
         if (history::exportQuestionsToFile(historyFile(), *request.exportFile, whyNot))
             return EXIT_SUCCESS;
-        std::fputs(("kestrova: " + whyNot + "\n").c_str(), stderr);
+        tellUser(whyNot);
         return EXIT_FAILURE;
     }
     // Qt aborts when it cannot open its display; say plainly why instead.
     if (!display_rule::hasDisplayHere()) {
-        std::fputs("kestrova: no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
-                   "QT_QPA_PLATFORM name none)\n",
-                   stderr);
+        tellUser("no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
+                 "QT_QPA_PLATFORM name none)");
         return EXIT_FAILURE;
     }
     qInstallMessageHandler(endOnFatalMessage);
@@ -71,7 +70,7 @@ int main(int argc, char* argv[]) {
     qtui::QtRuntime runtime;
     // The history is opened once the first frame is on the screen; the form, destroyed first,
     // holds the recorder.
-    history::HistoryRecorder recorder(historyFile());
+    history::HistoryRecorder recorder(historyFile(), tellUser);
     HistoryDrillRecorder drillRecorder(recorder);
     TForm1 Form1(runtime);
     Form1.setRecorder(drillRecorder);

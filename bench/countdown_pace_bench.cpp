@@ -3,6 +3,7 @@
 // its interval.
 #include "app/form1.h"
 #include "app/history_drill_recorder.h"
+#include "app/tell_user.h"
 #include "bench/pace_probe.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
@@ -69,7 +70,7 @@ int main(int argc, char* argv[]) {
     qtui::QtRuntime runtime;
     // Every question runs out and is recorded, as in the program, into a new history.
     scratch::TemporaryFolder dataFolder;
-    history::HistoryRecorder recorder(dataFolder / history::historyFileName);
+    history::HistoryRecorder recorder(dataFolder / history::historyFileName, tellUser);
     HistoryDrillRecorder drillRecorder(recorder);
     TForm1 form(runtime);
     form.setRecorder(drillRecorder);

@@ -4,9 +4,9 @@
 #include "history/database.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -20,7 +20,6 @@ constexpr const char* header = "drill,drill_started_utc,question,asked,radical,a
                                "typed_code,right,power_left,response_ms";
 constexpr char16_t escapeCode = 27;
 constexpr char32_t replacementCharacter = 0xFFFD;
-constexpr std::int64_t millisecondsPerSecond = 1000;
 
 // One UTF-16 code unit as UTF-8; half of a surrogate pair stands for no character on its own.
 std::string utf8(char16_t unit) {
@@ -42,18 +41,17 @@ std::string utf8(char16_t unit) {
 }
 
 std::string isoUtc(std::int64_t unixMs) {
-    std::int64_t seconds = unixMs / millisecondsPerSecond;
-    std::int64_t milliseconds = unixMs % millisecondsPerSecond;
-    if (milliseconds < 0) {
-        milliseconds += millisecondsPerSecond;
-        --seconds;
-    }
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm fields{};
-    gmtime_r(&time, &fields);
+    using namespace std::chrono;
+    const sys_time<milliseconds> time{milliseconds(unixMs)};
+    const sys_days day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss clock(time - day);
     char text[sizeof "YYYY-MM-DDTHH:MM:SS.mmmZ" + 8];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &fields);
-    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(milliseconds));
+    std::snprintf(
+        text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+        static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+        static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
     return text;
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <system_error>
 
@@ -46,10 +45,6 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
 }
 
 } // namespace
-
-void HistoryRecorder::reportOnStandardError(const std::string& line) {
-    std::fputs(("kestrova: " + line + "\n").c_str(), stderr);
-}
 
 HistoryRecorder::HistoryRecorder(std::filesystem::path file, Report report)
     : file_(std::move(file)), report_(std::move(report)) {}

@@ -25,11 +25,10 @@ inline constexpr const char* historyFileName = "history.sqlite";
 // moved aside under a dated name, never deleted, and a new history starts.
 class HistoryRecorder {
 public:
-    // Where the one line about the history goes; standard error unless told otherwise.
+    // Where the one line about the history goes.
     using Report = std::function<void(const std::string& line)>;
-    static void reportOnStandardError(const std::string& line);
 
-    explicit HistoryRecorder(std::filesystem::path file, Report report = reportOnStandardError);
+    HistoryRecorder(std::filesystem::path file, Report report);
     ~HistoryRecorder();
 
     // Opens the history, making its folder and file when missing, its layout in one

@@ -6,6 +6,26 @@
 
 namespace history {
 
+namespace {
+
+// The Gregorian calendar repeats itself, weekdays too, every 400 years.
+constexpr int calendarCycleYears = 400;
+constexpr std::int64_t calendarCycleSeconds = std::int64_t{146'097} * 86'400;
+constexpr int firstYearOfEveryCLibrary = 1970 - 1900;
+
+// The UTC time of local fields. Windows' C library makes no time before 1970: such a time is
+// made a calendar cycle later and moved back by it.
+std::int64_t utcSecondsOf(std::tm fields) {
+    std::tm asGiven = fields;
+    const std::time_t utc = std::mktime(&asGiven);
+    if (utc != -1 || fields.tm_year >= firstYearOfEveryCLibrary)
+        return utc;
+    fields.tm_year += calendarCycleYears;
+    return static_cast<std::int64_t>(std::mktime(&fields)) - calendarCycleSeconds;
+}
+
+} // namespace
+
 std::int64_t unixMsFromLocalDateTime(double localDateTime) {
     const day_count::CivilDateTime local = day_count::toCivil(localDateTime);
     constexpr std::int64_t msPerSecond = 1000;
@@ -18,14 +38,17 @@ std::int64_t unixMsFromLocalDateTime(double localDateTime) {
     fields.tm_min = static_cast<int>(secondsOfDay / 60 % 60);
     fields.tm_sec = static_cast<int>(secondsOfDay % 60);
     fields.tm_isdst = -1;
-    const std::time_t utc = std::mktime(&fields);
-    return static_cast<std::int64_t>(utc) * msPerSecond + local.msOfDay % msPerSecond;
+    return utcSecondsOf(fields) * msPerSecond + local.msOfDay % msPerSecond;
 }
 
 std::string localTimestampNow() {
     const std::time_t now = std::time(nullptr);
     std::tm fields{};
+#ifdef _WIN32
+    localtime_s(&fields, &now);
+#else
     localtime_r(&now, &fields);
+#endif
     char text[sizeof "YYYYMMDD-HHMMSS"];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &fields);
     return text;

@@ -15,11 +15,13 @@ packages=(
     desktop-file-utils
     dpkg-dev lintian appstream help2man librsvg2-bin
 )
+# tcl makes SQLite's amalgamation from its source package (tools/sqlite-amalgamation.sh).
 windows_packages=(
     g++-mingw-w64-x86-64-posix
     googletest
     wine wine64
     icoutils
+    tcl
 )
 if [ "${1:-}" = windows ]; then
     packages+=("${windows_packages[@]}")

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ std::vector<FixtureDrill> aLongDrill() {
 // and what the file must hold afterwards.
 struct Situation {
     const char* name;
-    bool needsScratchDisk;
+    // Why the situation cannot be made here; none when it can.
+    std::function<std::optional<std::string>()> unavailableBecause = {};
     // Makes the situation in the folder; returns the history file to record into.
     std::function<std::filesystem::path(TemporaryFolder&, std::unique_ptr<ScratchDisk>&)> make;
     std::vector<std::string> lineHolds;
@@ -86,6 +88,25 @@ void expectMovedAsideAndANewHistory(const std::filesystem::path& file, const std
     EXPECT_EQ(testing_support::recordedDrills(file).size(), 1u);
 }
 
+void makeReadOnly(const std::filesystem::path& file) {
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
+
+// Root writes into read-only files: the situation is made only where they are kept from us.
+std::optional<std::string> readOnlyFilesAreWritableBecause() {
+    TemporaryFolder folder;
+    const auto probe = folder / "probe";
+    std::ofstream(probe) << "probe";
+    makeReadOnly(probe);
+    if (std::ofstream(probe, std::ios::app))
+        return "this user writes into read-only files";
+    return std::nullopt;
+}
+
 std::filesystem::path onScratchDisk(TemporaryFolder& folder, std::unique_ptr<ScratchDisk>& disk) {
     disk = std::make_unique<ScratchDisk>(folder / "disk", scratchDiskBytes);
     return folder / "disk" / "kestrova" / history::historyFileName;
@@ -93,7 +114,7 @@ std::filesystem::path onScratchDisk(TemporaryFolder& folder, std::unique_ptr<Scr
 
 const std::vector<Situation> situations{
     {.name = "TheFolderCannotBeMade",
-     .needsScratchDisk = true,
+     .unavailableBecause = ScratchDisk::unavailableBecause,
      .make =
          [](TemporaryFolder& folder, std::unique_ptr<ScratchDisk>& disk) {
              const auto file = onScratchDisk(folder, disk);
@@ -106,7 +127,7 @@ const std::vector<Situation> situations{
              EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
          }},
     {.name = "TheHistoryLiesOnAReadOnlyDisk",
-     .needsScratchDisk = true,
+     .unavailableBecause = ScratchDisk::unavailableBecause,
      .make =
          [](TemporaryFolder& folder, std::unique_ptr<ScratchDisk>& disk) {
              const auto file = onScratchDisk(folder, disk);
@@ -117,8 +138,19 @@ const std::vector<Situation> situations{
          },
      .lineHolds = {"the drill is not recorded: ", "history.sqlite"},
      .afterwards = expectUntouched},
+    {.name = "TheHistoryFileIsReadOnly",
+     .unavailableBecause = readOnlyFilesAreWritableBecause,
+     .make =
+         [](TemporaryFolder& folder, std::unique_ptr<ScratchDisk>&) {
+             const auto file = folder / history::historyFileName;
+             testing_support::writeHistory(file, aLongDrill());
+             makeReadOnly(file);
+             return file;
+         },
+     .lineHolds = {"the drill is not recorded: ", "history.sqlite: the history file is read-only"},
+     .afterwards = expectUntouched},
     {.name = "TheDiskFillsUpInTheMiddleOfTheDrill",
-     .needsScratchDisk = true,
+     .unavailableBecause = ScratchDisk::unavailableBecause,
      .make = onScratchDisk,
      .lineHolds = {"the drill is no longer recorded: ", "full"},
      .afterwards =
@@ -128,7 +160,6 @@ const std::vector<Situation> situations{
          },
      .afterFirstAnswer = [](ScratchDisk* disk) { disk->fill(); }},
     {.name = "TheFileIsNoHistory",
-     .needsScratchDisk = false,
      .make =
          [](TemporaryFolder& folder, std::unique_ptr<ScratchDisk>&) {
              const auto file = folder / history::historyFileName;
@@ -141,7 +172,6 @@ const std::vector<Situation> situations{
                    " and a new history starts"},
      .afterwards = expectMovedAsideAndANewHistory},
     {.name = "TheHistoryIsDamagedBeyondItsFirstPage",
-     .needsScratchDisk = false,
      .make =
          [](TemporaryFolder& folder, std::unique_ptr<ScratchDisk>&) {
              const auto file = folder / history::historyFileName;
@@ -157,7 +187,6 @@ const std::vector<Situation> situations{
                    "history.sqlite.damaged-"},
      .afterwards = expectMovedAsideAndANewHistory},
     {.name = "TheHistoryIsOfANewerVersion",
-     .needsScratchDisk = false,
      .make =
          [](TemporaryFolder& folder, std::unique_ptr<ScratchDisk>&) {
              const auto file = folder / history::historyFileName;
@@ -170,7 +199,6 @@ const std::vector<Situation> situations{
                    "written by a newer version of the program (schema 99)"},
      .afterwards = expectUntouched},
     {.name = "ThereIsNoDataFolder",
-     .needsScratchDisk = false,
      .make = [](TemporaryFolder&,
                 std::unique_ptr<ScratchDisk>&) { return std::filesystem::path(); },
      .lineHolds = {"the drill is not recorded: there is no data folder to keep it in"},
@@ -187,9 +215,9 @@ class HistoryThatCannotBeKept : public ::testing::TestWithParam<Situation> {};
 
 TEST_P(HistoryThatCannotBeKept, TheDrillRunsAsWithoutItAndOneLineSaysWhy) {
     const Situation& situation = GetParam();
-    if (situation.needsScratchDisk)
-        if (const auto why = ScratchDisk::unavailableBecause())
-            GTEST_SKIP() << "needs a scratch disk: " << *why;
+    if (situation.unavailableBecause)
+        if (const auto why = situation.unavailableBecause())
+            GTEST_SKIP() << "cannot be made here: " << *why;
     const std::vector<std::u16string> withoutHistory = screensWithoutHistory();
 
     TemporaryFolder folder;

@@ -1,5 +1,28 @@
 #include "tests/history/scratch_disk.h"
 
+#ifdef _WIN32
+
+#include <stdexcept>
+
+// A scratch disk is a tmpfs in a Linux mount namespace: Windows has none to give a test.
+namespace testing_support {
+
+std::optional<std::string> ScratchDisk::unavailableBecause() {
+    return "mount namespaces are Linux's";
+}
+
+ScratchDisk::ScratchDisk(const std::filesystem::path&, std::size_t) {
+    throw std::logic_error("no scratch disk on Windows");
+}
+
+ScratchDisk::~ScratchDisk() = default;
+void ScratchDisk::makeReadOnly() {}
+void ScratchDisk::fill() {}
+
+} // namespace testing_support
+
+#else
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -81,3 +104,5 @@ void ScratchDisk::fill() {
 }
 
 } // namespace testing_support
+
+#endif

@@ -9,7 +9,7 @@ namespace testing_support {
 
 // A small memory-backed disk (tmpfs) of its own, mounted in a mount namespace private to the
 // test process, so that a test can fill it or make it read-only. Root enters the namespace
-// directly; another user through a user namespace of its own.
+// directly; another user through a user namespace of its own. Windows has none.
 class ScratchDisk {
 public:
     // Why no scratch disk can be had here; nothing when one can.
