@@ -46,4 +46,18 @@ mkdir -p "$(dirname "$prefix")"
     start_server
 ) 9>"$prefix.lock"
 
-exec wine "$@"
+# A program with the display is the caller's to watch and end: it runs as this process.
+if $keep_display; then
+    exec wine "$@"
+fi
+# Without it, the output goes through files of its own: Wine's background services, which the
+# first program of a server starts and which outlive it, inherit that program's output, and a
+# test runner reading a pipe would wait for them to end.
+output=$(mktemp "$prefix.out.XXXXXX")
+errors=$(mktemp "$prefix.err.XXXXXX")
+trap 'rm -f "$output" "$errors"' EXIT
+status=0
+wine "$@" </dev/null >"$output" 2>"$errors" || status=$?
+cat "$output"
+cat "$errors" >&2
+exit "$status"
