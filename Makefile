@@ -1,6 +1,6 @@
 # The two commands: `make run` builds the program alone and opens the drill, `make test` builds
 # and runs every test. `make bench` builds the benchmarks, runs them and prints their table.
-# `make windows` cross-builds the program for Windows.
+# `make windows` cross-builds the program for Windows, with its installer and zip.
 BUILD_DIR := build
 SANITIZED_BUILD_DIR := build-sanitized
 WINDOWS_BUILD_DIR := build-windows
@@ -49,10 +49,12 @@ package: dependencies
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target kestrova_package_contents
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# The program for 64-bit Windows: $(WINDOWS_BUILD_DIR)/kestrova.exe.
+# The program for 64-bit Windows, $(WINDOWS_BUILD_DIR)/kestrova.exe, and beside it its installer
+# and its zip, Kestrova-<version>-win64.exe and .zip.
 windows: windows-dependencies
 	cmake -S . -B $(WINDOWS_BUILD_DIR) $(WINDOWS_SETTINGS)
-	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target kestrova
+	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target kestrova_package_contents
+	cd $(WINDOWS_BUILD_DIR) && cpack
 
 dependencies:
 	@tools/install-dependencies.sh

@@ -29,6 +29,8 @@ add_custom_command(OUTPUT ${kestrova_icon}
     DEPENDS ${icon_pictures}
     COMMENT "Making the program's icon"
     VERBATIM)
+# The installer and its uninstaller show it too (cmake/windows/Packaging.cmake).
+set(KESTROVA_ICON ${kestrova_icon} PARENT_SCOPE)
 
 set(kestrova_manifest ${CMAKE_CURRENT_BINARY_DIR}/kestrova.manifest)
 configure_file(kestrova.manifest.in ${kestrova_manifest} @ONLY)
@@ -57,3 +59,9 @@ target_link_libraries(kestrova PRIVATE kestrova_command_line kestrova_form kestr
 target_link_options(kestrova PRIVATE -municode $<$<CONFIG:Release>:-s>)
 set_target_properties(kestrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(kestrova kestrova_beside_program)
+
+# What the installer and the zip hold: the program, the face beside it, and the licences of
+# everything shipped, all in one folder.
+set(kestrova_licences ${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/ukai-copyright.txt)
+install(TARGETS kestrova RUNTIME DESTINATION .)
+install(FILES ${CMAKE_BINARY_DIR}/ukai.ttc ${kestrova_licences} DESTINATION .)

@@ -23,6 +23,7 @@ windows_packages=(
     wine wine64
     icoutils
     tcl
+    nsis
 )
 if [ "${1:-}" = windows ]; then
     packages+=("${windows_packages[@]}")
