@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ using command_line::read;
 
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
+}
+
+// The path's name in UTF-8, as text GoogleTest prints.
+std::string utf8Of(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return {name.begin(), name.end()};
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
@@ -92,23 +99,23 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
 
     struct Case {
         std::vector<std::string> arguments;
-        std::u8string file;
+        std::string file;
     };
     const Case exports[] = {
-        {{"--export", "out.csv"}, u8"out.csv"},
-        {{"--export=out.csv"}, u8"out.csv"},
+        {{"--export", "out.csv"}, "out.csv"},
+        {{"--export=out.csv"}, "out.csv"},
         // The value is the next argument, whatever it looks like; the last one counts.
-        {{"--export", "-x"}, u8"-x"},
-        {{"--export", "a.csv", "--export", "b.csv"}, u8"b.csv"},
+        {{"--export", "-x"}, "-x"},
+        {{"--export", "a.csv", "--export", "b.csv"}, "b.csv"},
         // A name in UTF-8 names the same file on Windows, whatever its code page.
-        {{"--export", "\xe7\xb7\xb4\xe7\xbf\x92.csv"}, u8"練習.csv"},
+        {{"--export", "\xe7\xb7\xb4\xe7\xbf\x92.csv"}, "\xe7\xb7\xb4\xe7\xbf\x92.csv"},
     };
     for (const Offer offer : {Offer::drillAndExport, Offer::drillAndHistory}) {
         for (const Case& c : exports) {
             const auto request = read(c.arguments, offer);
             EXPECT_FALSE(request.answer) << c.arguments.back();
             ASSERT_TRUE(request.exportFile) << c.arguments.back();
-            EXPECT_EQ(request.exportFile->u8string(), c.file);
+            EXPECT_EQ(utf8Of(*request.exportFile), c.file);
         }
     }
 }
