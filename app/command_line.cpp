@@ -28,7 +28,8 @@ struct Option {
     // Empty for an option that takes no value.
     std::string_view valueName;
     std::string_view description;
-    bool readsHistory = false;
+    // The offer's flag that an option reading the history needs; null for the drill's own.
+    bool Offer::*offeredBy = nullptr;
 };
 
 constexpr std::array options{
@@ -38,18 +39,18 @@ constexpr std::array options{
            {"export"},
            "FILE",
            "Write every recorded question to FILE as CSV, and exit.",
-           true},
+           &Offer::exportHistory},
     Option{OptionId::progress,
            {"progress"},
            {},
            "Open the progress window instead of the drill: every drill's score, each radical's "
            "share of right answers and median time, the radicals most often confused, and the "
            "totals. It reads the history and never writes it.",
-           true},
+           &Offer::progress},
 };
 
 bool offered(const Option& option, Offer offer) {
-    return !option.readsHistory || offer == Offer::drillAndHistory;
+    return !option.offeredBy || offer.*option.offeredBy;
 }
 
 // The help's layout: each option's names in a column as wide as the longest names and one more
@@ -273,8 +274,11 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     if (!parse.positional().empty())
         return refused("unexpected argument '" + parse.positional().front() + "'", offer);
     Request request;
-    if (parse.isSet(OptionId::exportHistory))
-        request.exportFile = std::filesystem::path(parse.value(OptionId::exportHistory));
+    if (parse.isSet(OptionId::exportHistory)) {
+        // Read as UTF-8 whatever the system's narrow encoding (Windows' is its ANSI code page).
+        const std::string& file = parse.value(OptionId::exportHistory);
+        request.exportFile = std::filesystem::path(std::u8string(file.begin(), file.end()));
+    }
     request.progress = parse.isSet(OptionId::progress);
     return request;
 }

@@ -17,8 +17,19 @@ namespace command_line {
 // The program's name, as its usage and version give it.
 inline constexpr std::string_view programName = "kestrova";
 
-// Which options the program offers: the drill's own, or those that read the history too.
-enum class Offer { drillOnly, drillAndHistory };
+// Which of the options that read the history the program offers, beside the drill's own
+// (--help and --version).
+struct Offer {
+    bool exportHistory = false;
+    bool progress = false;
+
+    static const Offer drillOnly;
+    static const Offer drillAndExport;
+    static const Offer drillAndHistory;
+};
+inline constexpr Offer Offer::drillOnly{};
+inline constexpr Offer Offer::drillAndExport{.exportHistory = true};
+inline constexpr Offer Offer::drillAndHistory{.exportHistory = true, .progress = true};
 
 // What the command line answers without the drill: the text for standard output and standard
 // error, and the status to end with.
@@ -39,8 +50,8 @@ struct Request {
     bool progress = false;
 };
 
-// Reads the arguments after the program's name, in the encoding they came in (UTF-8 on
-// Windows).
+// Reads the arguments after the program's name, in UTF-8 (on Windows too, where they come from
+// the wide command line).
 Request read(const std::vector<std::string>& arguments, Offer offer);
 
 } // namespace command_line

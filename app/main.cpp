@@ -5,10 +5,10 @@
 #include "app/display_rule.h"
 #include "app/form1.h"
 #include "app/history_drill_recorder.h"
+#include "app/history_export.h"
 #include "app/history_location.h"
 #include "app/progress_program.h"
 #include "app/tell_user.h"
-#include "history/csv_export.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"
 
@@ -49,13 +49,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(
         QString::fromUtf8(command_line::programName.data(),
                           static_cast<qsizetype>(command_line::programName.size())));
-    if (request.exportFile) {
-        std::string whyNot;
-        if (history::exportQuestionsToFile(historyFile(), *request.exportFile, whyNot))
-            return EXIT_SUCCESS;
-        tellUser(whyNot);
-        return EXIT_FAILURE;
-    }
+    if (request.exportFile)
+        return exportHistory(*request.exportFile);
     // Qt aborts when it cannot open its display; say plainly why instead.
     if (!display_rule::hasDisplayHere()) {
         tellUser("no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "

@@ -1,7 +1,11 @@
 // The program's entry on Windows: the command line first, then the drill's one window on the
-// Win32 runtime, until the window closes.
+// Win32 runtime, until the window closes; the drill is kept in the history.
 #include "app/command_line.h"
 #include "app/form1.h"
+#include "app/history_drill_recorder.h"
+#include "app/history_export.h"
+#include "app/history_location.h"
+#include "app/tell_user.h"
 #include "ui/win32/win32_runtime.h"
 
 #include <windows.h>
@@ -77,15 +81,23 @@ void writeTo(DWORD stream, std::string_view text) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const command_line::Request request =
-        command_line::read(arguments(), command_line::Offer::drillOnly);
+        command_line::read(arguments(), command_line::Offer::drillAndExport);
     if (const auto& answer = request.answer) {
         writeTo(STD_OUTPUT_HANDLE, answer->standardOutput);
         writeTo(STD_ERROR_HANDLE, answer->standardError);
         return answer->exitStatus;
     }
+    if (request.exportFile)
+        return exportHistory(*request.exportFile);
     win32ui::Win32Runtime runtime;
+    // The history is opened once the first frame is on the screen; the form, destroyed first,
+    // holds the recorder.
+    history::HistoryRecorder recorder(historyFile(), tellUser);
+    HistoryDrillRecorder drillRecorder(recorder);
     TForm1 Form1(runtime);
+    Form1.setRecorder(drillRecorder);
     Form1.create();
     runtime.show(Form1);
+    runtime.afterFirstFrame([&recorder] { recorder.open(); });
     return runtime.run();
 }

@@ -54,7 +54,10 @@ add_custom_command(OUTPUT ${beside_program}
 add_custom_target(kestrova_beside_program DEPENDS ${beside_program})
 
 add_executable(kestrova WIN32 windows_main.cpp ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
-target_link_libraries(kestrova PRIVATE kestrova_command_line kestrova_form kestrova_win32)
+target_link_libraries(kestrova PRIVATE
+    kestrova_command_line kestrova_form kestrova_win32 kestrova_history
+    kestrova_history_drill_recorder kestrova_history_export kestrova_history_location
+    kestrova_tell_user)
 # The shipped program carries no symbols.
 target_link_options(kestrova PRIVATE -municode $<$<CONFIG:Release>:-s>)
 set_target_properties(kestrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ using command_line::read;
 
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
+}
+
+// The path's name in UTF-8, as text GoogleTest prints.
+std::string utf8Of(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return {name.begin(), name.end()};
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
@@ -42,6 +49,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         // Where the history cannot be read, its options are not there.
         {{"--progress"}, Offer::drillOnly, "kestrova: Unknown option 'progress'."},
         {{"--export", "out.csv"}, Offer::drillOnly, "kestrova: Unknown option 'export'."},
+        {{"--progress"}, Offer::drillAndExport, "kestrova: Unknown option 'progress'."},
     };
     for (const Case& c : cases) {
         const auto request = read(c.arguments, c.offer);
@@ -99,12 +107,16 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         // The value is the next argument, whatever it looks like; the last one counts.
         {{"--export", "-x"}, "-x"},
         {{"--export", "a.csv", "--export", "b.csv"}, "b.csv"},
+        // A name in UTF-8 names the same file on Windows, whatever its code page.
+        {{"--export", "\xe7\xb7\xb4\xe7\xbf\x92.csv"}, "\xe7\xb7\xb4\xe7\xbf\x92.csv"},
     };
-    for (const Case& c : exports) {
-        const auto request = read(c.arguments, Offer::drillAndHistory);
-        EXPECT_FALSE(request.answer) << c.file;
-        ASSERT_TRUE(request.exportFile) << c.file;
-        EXPECT_EQ(request.exportFile->string(), c.file);
+    for (const Offer offer : {Offer::drillAndExport, Offer::drillAndHistory}) {
+        for (const Case& c : exports) {
+            const auto request = read(c.arguments, offer);
+            EXPECT_FALSE(request.answer) << c.arguments.back();
+            ASSERT_TRUE(request.exportFile) << c.arguments.back();
+            EXPECT_EQ(utf8Of(*request.exportFile), c.file);
+        }
     }
 }
 
@@ -130,6 +142,13 @@ Options:
         << drillOnly;
     EXPECT_EQ(drillOnly.find("--export"), std::string::npos);
     EXPECT_EQ(drillOnly.find("--progress"), std::string::npos);
+
+    const std::string withExport = read({"--help"}, Offer::drillAndExport).answer->standardOutput;
+    EXPECT_NE(withExport.find("  --export <FILE>  Write every recorded question to FILE as CSV, "
+                              "and exit.\n"),
+              std::string::npos)
+        << withExport;
+    EXPECT_EQ(withExport.find("--progress"), std::string::npos);
 }
 
 } // namespace

@@ -109,6 +109,21 @@ INSTANTIATE_TEST_SUITE_P(Opening, ScriptedDrillRecorded, ::testing::Bool(), [](c
     return info.param ? "AfterTheFirstFrame" : "AtTheFirstAnswer";
 });
 
+// The user's folder may be named in any script, as a Chinese learner's is on Windows.
+TEST(DrillRecording, AHistoryInAFolderNamedBeyondAsciiKeepsTheDrill) {
+    useTimeZone("UTC0");
+    TemporaryFolder folder;
+    const auto file = folder / u8"王小明" / "kestrova" / history::historyFileName;
+    Reports reports;
+    history::HistoryRecorder recorder(file, reports.sink());
+    ScriptedDrill drill;
+    drill.setRecorder(recorder);
+    drill.play([&] { recorder.open(); });
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the history is where it was asked to be";
+    expectRowsOfTheScript(drill, file);
+}
+
 TEST(DrillRecording, TheGraduatingDrillIsMarkedAndItsFinalEscIsNoAnswer) {
     useTimeZone("UTC0");
     TemporaryFolder folder;

@@ -7,6 +7,7 @@
 
 #include <imm.h>
 
+#include <utility>
 #include <vector>
 
 namespace win32ui {
@@ -178,6 +179,10 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
         if (onDeadline_)
             onDeadline_();
         return 0;
+    case firstFrameMessage:
+        if (const auto action = std::exchange(afterFirstFrame_, nullptr))
+            action();
+        return 0;
     case WM_DESTROY: {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         window_ = nullptr;
@@ -205,6 +210,17 @@ void FormWindow::paint() {
                    frame_.context(), area.left, area.top, SRCCOPY);
     }
     EndPaint(window_, &paintStruct);
+    if (!painted_) {
+        painted_ = true;
+        if (afterFirstFrame_)
+            PostMessageW(window_, firstFrameMessage, 0, 0);
+    }
+}
+
+void FormWindow::afterFirstFrame(std::function<void()> action) {
+    afterFirstFrame_ = std::move(action);
+    if (painted_ && window_)
+        PostMessageW(window_, firstFrameMessage, 0, 0);
 }
 
 void FormWindow::paintArea(const RECT& area) {

@@ -28,6 +28,8 @@ class FormWindow {
 public:
     // The message the deadline waker posts.
     static constexpr UINT deadlineMessage = WM_APP + 1;
+    // The message the window posts itself once its first frame is painted.
+    static constexpr UINT firstFrameMessage = WM_APP + 2;
 
     FormWindow(ui::Form& form, const PaintTools& tools);
     ~FormWindow();
@@ -50,6 +52,9 @@ public:
     void setOnDeadline(std::function<void()> onDeadline) { onDeadline_ = std::move(onDeadline); }
     // Called when the window is destroyed, by its close button or by the program.
     void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+    // Runs the action once, from the message loop, after the window has painted its first
+    // frame (at the loop's next turn when it already has).
+    void afterFirstFrame(std::function<void()> action);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -67,6 +72,8 @@ private:
     DeviceBitmap frame_;
     std::function<void()> onDeadline_;
     std::function<void()> onClosed_;
+    std::function<void()> afterFirstFrame_;
+    bool painted_ = false;
 };
 
 } // namespace win32ui

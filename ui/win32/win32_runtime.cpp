@@ -73,6 +73,11 @@ int Win32Runtime::run() {
     return 0;
 }
 
+void Win32Runtime::afterFirstFrame(std::function<void()> action) {
+    if (window_ && window_->handle())
+        window_->afterFirstFrame(std::move(action));
+}
+
 ui::Instant Win32Runtime::monotonicNow() {
     return monotonicMicroseconds();
 }

@@ -6,6 +6,7 @@
 #include "ui/win32/font_book.h"
 #include "ui/win32/picture_store.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,10 @@ public:
     void show(ui::Form& form);
     // Dispatches the thread's messages until the window closes; the status to end with.
     int run();
+    // Runs the action once, from run()'s loop, after the window shown has painted its first
+    // frame: work that must not delay the first frame waits for it. Nothing runs where the
+    // window could not be made.
+    void afterFirstFrame(std::function<void()> action);
 
     // ui::Runtime
     ui::Instant monotonicNow() override;
