@@ -68,3 +68,5 @@ add_dependencies(kestrova kestrova_beside_program)
 set(kestrova_licences ${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/ukai-copyright.txt)
 install(TARGETS kestrova RUNTIME DESTINATION .)
 install(FILES ${CMAKE_BINARY_DIR}/ukai.ttc ${kestrova_licences} DESTINATION .)
+# SQLite's public-domain notice, from the source package it was built from.
+install(FILES ${KESTROVA_SQLITE_NOTICE} DESTINATION . RENAME sqlite-copyright.txt)
