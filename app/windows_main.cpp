@@ -1,7 +1,8 @@
 // The program's entry on Windows: the command line first, then the drill's one window on the
-// Win32 runtime, until the window closes.
+// Win32 runtime (or the progress window, for --progress), until the window closes.
 #include "app/command_line.h"
 #include "app/form1.h"
+#include "app/progress_program.h"
 #include "ui/win32/win32_runtime.h"
 
 #include <windows.h>
@@ -77,12 +78,14 @@ void writeTo(DWORD stream, std::string_view text) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const command_line::Request request =
-        command_line::read(arguments(), command_line::Offer::drillOnly);
+        command_line::read(arguments(), command_line::Offer::drillAndHistory);
     if (const auto& answer = request.answer) {
         writeTo(STD_OUTPUT_HANDLE, answer->standardOutput);
         writeTo(STD_ERROR_HANDLE, answer->standardError);
         return answer->exitStatus;
     }
+    if (request.progress)
+        return runProgressWindow();
     win32ui::Win32Runtime runtime;
     TForm1 Form1(runtime);
     Form1.create();

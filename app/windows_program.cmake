@@ -53,6 +53,9 @@ add_custom_target(kestrova_beside_program DEPENDS ${beside_program})
 
 add_executable(kestrova WIN32 windows_main.cpp ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
 target_link_libraries(kestrova PRIVATE kestrova_command_line kestrova_form kestrova_win32)
+# --progress: the progress window.
+target_sources(kestrova PRIVATE windows_progress_program.cpp)
+target_link_libraries(kestrova PRIVATE kestrova_progress_reading kestrova_progress_win32)
 # The shipped program carries no symbols.
 target_link_options(kestrova PRIVATE -municode $<$<CONFIG:Release>:-s>)
 set_target_properties(kestrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
