@@ -1,10 +1,12 @@
 // The program's entry on Windows: the command line first, then the drill's one window on the
-// Win32 runtime, until the window closes; the drill is kept in the history.
+// Win32 runtime (or the progress window, for --progress), until the window closes; the drill is
+// kept in the history.
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/history_drill_recorder.h"
 #include "app/history_export.h"
 #include "app/history_location.h"
+#include "app/progress_program.h"
 #include "app/tell_user.h"
 #include "ui/win32/win32_runtime.h"
 
@@ -81,7 +83,7 @@ void writeTo(DWORD stream, std::string_view text) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const command_line::Request request =
-        command_line::read(arguments(), command_line::Offer::drillAndExport);
+        command_line::read(arguments(), command_line::Offer::drillAndHistory);
     if (const auto& answer = request.answer) {
         writeTo(STD_OUTPUT_HANDLE, answer->standardOutput);
         writeTo(STD_ERROR_HANDLE, answer->standardError);
@@ -89,6 +91,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     if (request.exportFile)
         return exportHistory(*request.exportFile);
+    if (request.progress)
+        return runProgressWindow();
     win32ui::Win32Runtime runtime;
     // The history is opened once the first frame is on the screen; the form, destroyed first,
     // holds the recorder.

@@ -58,6 +58,9 @@ target_link_libraries(kestrova PRIVATE
     kestrova_command_line kestrova_form kestrova_win32 kestrova_history
     kestrova_history_drill_recorder kestrova_history_export kestrova_history_location
     kestrova_tell_user)
+# --progress: the progress window.
+target_sources(kestrova PRIVATE windows_progress_program.cpp)
+target_link_libraries(kestrova PRIVATE kestrova_progress_reading kestrova_progress_win32)
 # The shipped program carries no symbols.
 target_link_options(kestrova PRIVATE -municode $<$<CONFIG:Release>:-s>)
 set_target_properties(kestrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -36,5 +36,4 @@ function(kestrova_start_menu_shortcut name arguments)
         PARENT_SCOPE)
 endfunction()
 kestrova_start_menu_shortcut(Kestrova "")
-# The progress window's shortcut (kestrova.exe --progress) comes here, with the progress window
-# on Windows.
+kestrova_start_menu_shortcut(Progress "--progress")

@@ -1,6 +1,7 @@
 #include "progress/qt/confusion_table_painting.h"
 
 #include "progress/figure_texts.h"
+#include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_texts.h"
 #include "progress/qt/progress_style.h"
@@ -17,48 +18,19 @@ namespace progress_qt {
 namespace {
 
 using progress::layout::confusions;
-
-constexpr int headingHeight = 24;
-constexpr int columnsTop = confusions.top + headingHeight + 8;
-constexpr int columnsHeight = 18;
-constexpr int rowsTop = columnsTop + columnsHeight + 4;
-
-constexpr int radicalSize = 22;
-constexpr int letterSize = 13;
-constexpr int columnSize = 12;
-constexpr int countSize = 14;
-constexpr int barHeight = 12;
-
-// Columns from the table's left edge: left and width.
-struct Column {
-    int left;
-    int width;
-};
-constexpr Column askedRadicalColumn{0, 24};
-constexpr Column askedLetterColumn{26, 14};
-constexpr Column arrowColumn{40, 22};
-constexpr Column typedRadicalColumn{62, 24};
-constexpr Column typedLetterColumn{88, 14};
-constexpr Column barColumn{106, 72};
-constexpr Column countColumn{barColumn.left + barColumn.width,
-                             confusions.width - barColumn.left - barColumn.width};
-
-ui::Rect cell(const ui::Rect& row, Column column) {
-    return {confusions.left + column.left, row.top, column.width, row.height};
-}
+using namespace progress::style::confusions;
 
 void paintColumnNames(QPainter& painter) {
     using namespace progress_texts;
-    const ui::Rect names{confusions.left, columnsTop, confusions.width, columnsHeight};
+    const ui::Rect names = columnNames;
     const QFont font = progress_style::latinFont(columnSize);
     const auto name = [&](Column column, int alignment, const std::u16string& text) {
         drawLine(painter, cell(names, column), alignment | Qt::AlignVCenter, font,
                  progress_style::quietText, qtui::toQString(text));
     };
-    // Each name spans its columns and the empty room after them.
-    name({askedRadicalColumn.left, typedRadicalColumn.left}, Qt::AlignLeft, askedColumnName);
-    name({typedRadicalColumn.left, confusions.width / 2}, Qt::AlignLeft, typedColumnName);
-    name({confusions.width / 2, confusions.width / 2}, Qt::AlignRight, countColumnName);
+    name(askedNameColumn, Qt::AlignLeft, askedColumnName);
+    name(typedNameColumn, Qt::AlignLeft, typedColumnName);
+    name(countNameColumn, Qt::AlignRight, countColumnName);
     painter.fillRect(confusions.left, names.bottom() + 1, confusions.width, 1,
                      progress_style::rule);
 }
@@ -71,7 +43,7 @@ QFont radicalFont() {
 
 namespace {
 
-void paintRow(QPainter& painter, const progress::ConfusionRow& row, const ConfusionRowPlaces& at,
+void paintRow(QPainter& painter, const progress::ConfusionRow& row, const RowPlaces& at,
               std::int64_t mostFrequent) {
     const QFont kai = radicalFont();
     const QFont letter = progress_style::latinFont(letterSize);
@@ -101,35 +73,20 @@ void paintRow(QPainter& painter, const progress::ConfusionRow& row, const Confus
 
 } // namespace
 
-ConfusionRowPlaces confusionRowPlaces(int index) {
-    const ui::Rect row{confusions.left, rowsTop + index * progress::layout::confusionRowHeight,
-                       confusions.width, progress::layout::confusionRowHeight};
-    const ui::Rect barCell = cell(row, barColumn);
-    return {
-        row,
-        cell(row, askedRadicalColumn),
-        cell(row, askedLetterColumn),
-        cell(row, arrowColumn),
-        cell(row, typedRadicalColumn),
-        cell(row, typedLetterColumn),
-        {barCell.left, barCell.top + (barCell.height - barHeight) / 2, barCell.width, barHeight},
-        cell(row, countColumn)};
-}
-
 void paintConfusionTable(QPainter& painter, std::span<const progress::ConfusionRow> rows) {
     using namespace progress_texts;
     drawHeading(painter, {confusions.left, confusions.top, confusions.width, headingHeight},
                 confusionHeading, confusionHeadingEnglish);
     paintColumnNames(painter);
     if (rows.empty()) {
-        drawLine(painter, confusionRowPlaces(0).row, Qt::AlignLeft | Qt::AlignVCenter,
+        drawLine(painter, rowPlaces(0).row, Qt::AlignLeft | Qt::AlignVCenter,
                  progress_style::latinFont(countSize), progress_style::quietText,
                  qtui::toQString(noConfusions));
         return;
     }
     const std::int64_t mostFrequent = std::max<std::int64_t>(rows.front().count, 1);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        paintRow(painter, rows[i], confusionRowPlaces(static_cast<int>(i)), mostFrequent);
+        paintRow(painter, rows[i], rowPlaces(static_cast<int>(i)), mostFrequent);
 }
 
 } // namespace progress_qt

@@ -1,5 +1,6 @@
 #include "progress/qt/keyboard_panel_painting.h"
 
+#include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_texts.h"
 #include "progress/qt/progress_style.h"
@@ -10,20 +11,8 @@
 
 namespace progress_qt {
 
-namespace {
-
-constexpr int medianSize = 11;
-
-} // namespace
-
 QFont medianFont() {
-    return progress_style::latinFont(medianSize, QFont::DemiBold);
-}
-
-ui::Rect medianArea(const ui::Rect& pictureFace) {
-    const ui::Rect shown = progress::layout::keyboardRect(pictureFace);
-    const int half = shown.height / 2;
-    return {shown.left, shown.top + half, shown.width, shown.height - half};
+    return progress_style::latinFont(progress::style::keys::medianSize, QFont::DemiBold);
 }
 
 QImage mainBlockImage(const ui::Bitmap& colouredKeyboard) {
@@ -42,8 +31,9 @@ void paintKeyboardPanel(QPainter& painter, const QImage& mainBlock,
 
     const QFont font = medianFont();
     for (const progress::KeyLabel& label : medians)
-        drawLine(painter, medianArea(label.face), Qt::AlignHCenter | Qt::AlignVCenter, font,
-                 progress_style::text, qtui::toQString(label.text));
+        drawLine(painter, progress::style::keys::medianArea(label.face),
+                 Qt::AlignHCenter | Qt::AlignVCenter, font, progress_style::text,
+                 qtui::toQString(label.text));
 }
 
 } // namespace progress_qt

@@ -15,10 +15,6 @@ namespace progress_qt {
 // The face of the median response times on the keys.
 QFont medianFont();
 
-// Where a key's median response time is written: the lower half of its face, under its letter.
-// Window pixels.
-ui::Rect medianArea(const ui::Rect& pictureFace);
-
 // The part of the coloured keyboard picture that the window shows, at the picture's own size.
 QImage mainBlockImage(const ui::Bitmap& colouredKeyboard);
 

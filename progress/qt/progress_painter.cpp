@@ -1,5 +1,6 @@
 #include "progress/qt/progress_painter.h"
 
+#include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_texts.h"
 #include "progress/qt/confusion_table_painting.h"
@@ -11,40 +12,26 @@
 #include "progress/qt/totals_painting.h"
 #include "ui/qt/qt_conversions.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace progress_qt {
 
 namespace {
 
-constexpr int titleSize = 28;
-constexpr int titleEnglishSize = 20;
-constexpr int titleGap = 12;
-constexpr int nothingYetSize = 28;
-constexpr int nothingYetEnglishSize = 16;
-
 void paintTitle(QPainter& painter) {
-    using namespace progress_texts;
-    const ui::Rect area = progress::layout::title;
-    const QFont kai = progress_style::kaiFont(titleSize);
-    const QString chinese = qtui::toQString(title);
-    drawLine(painter, area, Qt::AlignLeft | Qt::AlignBottom, kai, progress_style::text, chinese);
-    const int englishLeft = QFontMetrics(kai).horizontalAdvance(chinese) + titleGap;
-    drawLine(painter,
-             {area.left + englishLeft, area.top, area.width - englishLeft, area.height - 3},
-             Qt::AlignLeft | Qt::AlignBottom, progress_style::latinFont(titleEnglishSize),
-             progress_style::quietText, qtui::toQString(titleEnglish));
+    drawHeading(painter, progress::layout::title, progress_texts::title,
+                progress_texts::titleEnglish, progress::style::titleSizes);
 }
 
 void paintNothingYet(QPainter& painter) {
     const ui::Rect area = progress::layout::nothingYet;
+    using namespace progress::style::nothing_yet;
     const int half = area.height / 2;
     drawLine(painter, {area.left, area.top, area.width, half}, Qt::AlignHCenter | Qt::AlignBottom,
-             progress_style::kaiFont(nothingYetSize), progress_style::text,
+             progress_style::kaiFont(chineseSize), progress_style::text,
              qtui::toQString(progress_texts::nothingYet));
-    drawLine(painter, {area.left, area.top + half + 8, area.width, half - 8},
-             Qt::AlignHCenter | Qt::AlignTop, progress_style::latinFont(nothingYetEnglishSize),
+    drawLine(painter, {area.left, area.top + half + lineGap, area.width, half - lineGap},
+             Qt::AlignHCenter | Qt::AlignTop, progress_style::latinFont(englishSize),
              progress_style::quietText, qtui::toQString(progress_texts::nothingYetEnglish));
 }
 

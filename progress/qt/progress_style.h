@@ -1,5 +1,8 @@
 #pragma once
 
+#include "progress/panel_style.h"
+#include "ui/qt/qt_conversions.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -12,17 +15,17 @@ QFont kaiFont(int pixelSize);
 // face.
 QFont latinFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 
-inline const QColor background(0xFF, 0xFF, 0xFF);
-inline const QColor text(0x1F, 0x23, 0x28);
-inline const QColor quietText(0x5F, 0x66, 0x70);
-inline const QColor tile(0xF2, 0xF3, 0xF5);
-inline const QColor rule(0xD9, 0xDC, 0xE1);
-inline const QColor grid(0xEA, 0xEC, 0xEF);
-inline const QColor axis(0x8A, 0x90, 0x99);
-inline const QColor drillPoint(0x2A, 0x64, 0xC8);
-inline const QColor drillLine(0xA9, 0xC1, 0xE8);
-inline const QColor graduatedPoint(0x1E, 0x9A, 0x4B);
-inline const QColor graduationLine(0x5D, 0xB3, 0x7E);
-inline const QColor confusionBar(0xF2, 0xA3, 0x9A);
+inline const QColor background = qtui::toQColor(progress::style::background);
+inline const QColor text = qtui::toQColor(progress::style::text);
+inline const QColor quietText = qtui::toQColor(progress::style::quietText);
+inline const QColor tile = qtui::toQColor(progress::style::tile);
+inline const QColor rule = qtui::toQColor(progress::style::rule);
+inline const QColor grid = qtui::toQColor(progress::style::grid);
+inline const QColor axis = qtui::toQColor(progress::style::axis);
+inline const QColor drillPoint = qtui::toQColor(progress::style::drillPoint);
+inline const QColor drillLine = qtui::toQColor(progress::style::drillLine);
+inline const QColor graduatedPoint = qtui::toQColor(progress::style::graduatedPoint);
+inline const QColor graduationLine = qtui::toQColor(progress::style::graduationLine);
+inline const QColor confusionBar = qtui::toQColor(progress::style::confusionBar);
 
 } // namespace progress_style

@@ -1,5 +1,6 @@
 #include "progress/qt/score_chart_painting.h"
 
+#include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_texts.h"
 #include "progress/qt/progress_style.h"
@@ -15,12 +16,7 @@ namespace progress_qt {
 
 namespace {
 
-constexpr int labelSize = 11;
-constexpr int scoreLabelGap = 8;
-constexpr int scoreLabelHeight = 16;
-constexpr int tickLength = 4;
-constexpr int dateLabelWidth = 80;
-constexpr int dateLineHeight = 14;
+using namespace progress::style::chart;
 
 int at(double position) {
     return static_cast<int>(std::lround(position));
@@ -81,7 +77,7 @@ void paintPoints(QPainter& painter, const progress::ScoreChart& chart) {
     line.moveTo(chart.points.front().x, chart.points.front().y);
     for (const progress::ChartPoint& point : chart.points)
         line.lineTo(point.x, point.y);
-    painter.setPen(QPen(progress_style::drillLine, 1.5));
+    painter.setPen(QPen(progress_style::drillLine, lineWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);
 

@@ -6,9 +6,6 @@ class QPainter;
 
 namespace progress_qt {
 
-inline constexpr int drillPointRadius = 3;
-inline constexpr int graduatedPointRadius = 4;
-
 // The score chart: its heading, the round scores as grid lines with their numbers on the left,
 // the dates under the plot (the year under the first and where it changes), the graduation
 // score as a dashed line, and every drill as a point joined to the next by a line; a drill

@@ -2,6 +2,7 @@
 
 #include "base/decimal_text.h"
 #include "progress/figure_texts.h"
+#include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_texts.h"
 #include "progress/qt/progress_style.h"
@@ -20,21 +21,7 @@ namespace {
 
 using progress::layout::legend;
 
-constexpr int labelWidth = 66;
-constexpr int barWidth = 360;
-constexpr int barHeight = 14;
-constexpr int rowHeight = 18;
-constexpr int tickLength = 4;
-constexpr int percentSize = 11;
-constexpr int swatchGap = 30;
-constexpr int swatchWidth = 20;
-constexpr int swatchTextGap = 8;
-constexpr int textSize = 14;
-constexpr int englishSize = 12;
-constexpr int noteGap = 10;
-
-const ui::Rect bar{legend.left + labelWidth, legend.top + (rowHeight - barHeight) / 2, barWidth,
-                   barHeight};
+using namespace progress::style::legend;
 
 void paintBar(QPainter& painter) {
     for (int x = 0; x < bar.width; ++x) {
@@ -82,10 +69,6 @@ void paintMedianNote(QPainter& painter) {
 }
 
 } // namespace
-
-ui::Rect shareBar() {
-    return bar;
-}
 
 void paintShareLegend(QPainter& painter) {
     drawLine(painter, {legend.left, legend.top, labelWidth, rowHeight},

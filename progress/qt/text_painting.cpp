@@ -8,14 +8,6 @@
 
 namespace progress_qt {
 
-namespace {
-
-constexpr int headingSize = 19;
-constexpr int headingEnglishSize = 14;
-constexpr int headingGap = 10;
-
-} // namespace
-
 void drawLine(QPainter& painter, const ui::Rect& area, int alignment, const QFont& font,
               const QColor& colour, const QString& text) {
     painter.setFont(font);
@@ -24,15 +16,16 @@ void drawLine(QPainter& painter, const ui::Rect& area, int alignment, const QFon
 }
 
 void drawHeading(QPainter& painter, const ui::Rect& area, const std::u16string& chinese,
-                 const std::u16string& english) {
-    const QFont kai = progress_style::kaiFont(headingSize);
+                 const std::u16string& english, const progress::style::HeadingSizes& sizes) {
+    const QFont kai = progress_style::kaiFont(sizes.chinese);
     const QString chineseText = qtui::toQString(chinese);
     drawLine(painter, area, Qt::AlignLeft | Qt::AlignBottom, kai, progress_style::text,
              chineseText);
-    const int englishLeft = QFontMetrics(kai).horizontalAdvance(chineseText) + headingGap;
+    const int englishLeft = QFontMetrics(kai).horizontalAdvance(chineseText) + sizes.gap;
     drawLine(painter,
-             {area.left + englishLeft, area.top, area.width - englishLeft, area.height - 2},
-             Qt::AlignLeft | Qt::AlignBottom, progress_style::latinFont(headingEnglishSize),
+             {area.left + englishLeft, area.top, area.width - englishLeft,
+              area.height - sizes.englishRaised},
+             Qt::AlignLeft | Qt::AlignBottom, progress_style::latinFont(sizes.english),
              progress_style::quietText, qtui::toQString(english));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/panel_style.h"
 #include "ui/geometry.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ namespace progress_qt {
 void drawLine(QPainter& painter, const ui::Rect& area, int alignment, const QFont& font,
               const QColor& colour, const QString& text);
 
-// A panel's heading: the Chinese words in the Kai face, the English after them, quieter.
+// A heading: the Chinese words in the Kai face, the English after them, quieter.
 void drawHeading(QPainter& painter, const ui::Rect& area, const std::u16string& chinese,
-                 const std::u16string& english);
+                 const std::u16string& english,
+                 const progress::style::HeadingSizes& sizes = progress::style::panelHeadingSizes);
 
 } // namespace progress_qt

@@ -1,5 +1,6 @@
 #include "progress/qt/totals_painting.h"
 
+#include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/qt/progress_style.h"
 #include "progress/qt/text_painting.h"
@@ -10,20 +11,8 @@
 
 namespace progress_qt {
 
-namespace {
-
-constexpr int gap = 12;
-constexpr int padding = 12;
-constexpr int cornerRadius = 6;
-constexpr int valueSize = 24;
-constexpr int valueHeight = 30;
-constexpr int captionSize = 15;
-constexpr int captionEnglishSize = 12;
-constexpr int captionGap = 6;
-
-} // namespace
-
 void paintTotals(QPainter& painter, std::span<const progress::TotalFigure> totals) {
+    using namespace progress::style::totals;
     const int count = static_cast<int>(totals.size());
     if (count == 0)
         return;

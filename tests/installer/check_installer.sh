@@ -171,11 +171,17 @@ install)
     ;;
 start-menu)
     load_folders
-    for shortcut in Kestrova Uninstall; do
+    for shortcut in Kestrova Progress Uninstall; do
         [ -f "$start_menu/Kestrova/$shortcut.lnk" ] || fail "no Start-menu shortcut $shortcut"
     done
-    grep -qaF "$install_windows\\kestrova.exe" "$start_menu/Kestrova/Kestrova.lnk" ||
-        fail "the shortcut Kestrova does not start $install_windows\\kestrova.exe"
+    for shortcut in Kestrova Progress; do
+        grep -qaF "$install_windows\\kestrova.exe" "$start_menu/Kestrova/$shortcut.lnk" ||
+            fail "the shortcut $shortcut does not start $install_windows\\kestrova.exe"
+    done
+    # The arguments are kept as UTF-16 text.
+    LC_ALL=C grep -qaP -- '-\x00-\x00p\x00r\x00o\x00g\x00r\x00e\x00s\x00s' \
+        "$start_menu/Kestrova/Progress.lnk" ||
+        fail "the shortcut Progress does not open the progress window"
     grep -qaF "$install_windows\\Uninstall.exe" "$start_menu/Kestrova/Uninstall.lnk" ||
         fail "the shortcut Uninstall does not start $install_windows\\Uninstall.exe"
     ;;

@@ -4,14 +4,15 @@
 #include "base/letters.h"
 #include "image_probe.h"
 #include "keyboard/key_table.h"
+#include "painted_progress.h"
 #include "progress/keyboard_colouring.h"
+#include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_view.h"
 #include "progress/qt/confusion_table_painting.h"
 #include "progress/qt/keyboard_panel_painting.h"
 #include "progress/qt/progress_painter.h"
 #include "progress/qt/progress_style.h"
-#include "progress/qt/share_legend_painting.h"
 #include "progress/share_colours.h"
 #include "progress_fixtures.h"
 #include "ui/qt/qt_conversions.h"
@@ -22,14 +23,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
-#include <vector>
 
 using namespace image_probe;
-using progress::layout::keyboardPoint;
-using progress::layout::keyboardRect;
 
 namespace {
 
@@ -49,16 +45,8 @@ const QImage& smallHistoryImage() {
     return image;
 }
 
-const keyboard::KeyRow& keyOf(char letter) {
-    return *keyboard::findKeyRow(static_cast<char16_t>(letter));
-}
-
-ui::Rect faceOf(char letter) {
-    return keyOf(letter).face.front();
-}
-
 QRect shownFace(char letter) {
-    return qtui::toQRect(keyboardRect(faceOf(letter)));
+    return qtui::toQRect(painted_progress::shownFace(letter));
 }
 
 QColor shareColour(double share) {
@@ -89,71 +77,23 @@ history::ProgressSummary withoutMedians(history::ProgressSummary summary) {
     return summary;
 }
 
-// Groups of touching pixels (edges or corners) in the area that pass the test; each group's
-// centre of mass.
-std::vector<QPointF> blobCentres(const QImage& image, const QRect& area, const PixelTest& test) {
-    const QRect inside = area.intersected(image.rect());
-    std::vector<bool> seen(static_cast<std::size_t>(inside.width() * inside.height()));
-    const auto index = [&](int x, int y) {
-        return static_cast<std::size_t>((y - inside.top()) * inside.width() + x - inside.left());
-    };
-    std::vector<QPointF> centres;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (seen[index(x, y)] || !test(image.pixelColor(x, y)))
-                continue;
-            std::vector<QPoint> stack{{x, y}};
-            seen[index(x, y)] = true;
-            double sumX = 0, sumY = 0;
-            int pixels = 0;
-            while (!stack.empty()) {
-                const QPoint p = stack.back();
-                stack.pop_back();
-                sumX += p.x();
-                sumY += p.y();
-                ++pixels;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const QPoint n(p.x() + dx, p.y() + dy);
-                        if (inside.contains(n) && !seen[index(n.x(), n.y())] &&
-                            test(image.pixelColor(n))) {
-                            seen[index(n.x(), n.y())] = true;
-                            stack.push_back(n);
-                        }
-                    }
-            }
-            centres.emplace_back(sumX / pixels, sumY / pixels);
-        }
-    std::sort(centres.begin(), centres.end(),
-              [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-    return centres;
+painted_progress::PixelGrid pixelsOf(const QImage& image) {
+    return {image.width(), image.height(),
+            [&image](int x, int y) { return ui::Color::fromRgb(image.pixel(x, y) & 0xFFFFFFu); }};
 }
 
 TEST(ProgressKeyboard, EachAskedKeyTakesTheColourOfItsShareAsTheLegendShowsIt) {
     const QImage& image = smallHistoryImage();
-    const QRect bar = qtui::toQRect(progress_qt::shareBar());
-    struct Case {
-        char letter;
-        double share;
-    };
-    for (const Case c : {Case{'a', 0.9}, Case{'b', 0.25}, Case{'d', 1.0}, Case{'o', 0.625},
-                         Case{'q', 0.0}, Case{'r', 0.0}}) {
+    for (const painted_progress::ShareCase c : painted_progress::askedKeyShares) {
         SCOPED_TRACE(std::string("key ") + c.letter);
         const QColor expected = shareColour(c.share);
-        // The face's top right corner, clear of the letter and the time, and the loops of the
-        // letter, which only their own seed points reach.
-        std::vector<ui::Point> points{{faceOf(c.letter).right() - 2, faceOf(c.letter).top + 1}};
-        const auto& seeds = keyOf(c.letter).seeds;
-        points.insert(points.end(), seeds.begin() + 1, seeds.end());
-        for (const ui::Point point : points) {
-            const ui::Point shown = keyboardPoint(point);
+        for (const ui::Point shown : painted_progress::colouredPoints(c.letter))
             EXPECT_EQ(image.pixelColor(shown.x, shown.y), expected)
-                << "at " << point.x << "," << point.y;
-        }
+                << "at " << shown.x << "," << shown.y;
         // The letter's loops are coloured too: nothing of the face is left white.
         EXPECT_EQ(count(image, shownFace(c.letter), isWhite), 0);
-        const int legendX = bar.left() + static_cast<int>(std::lround(c.share * (bar.width() - 1)));
-        EXPECT_TRUE(near(expected, 6)(image.pixelColor(legendX, bar.center().y())))
+        const ui::Point legend = painted_progress::legendPoint(c.share);
+        EXPECT_TRUE(near(expected, 6)(image.pixelColor(legend.x, legend.y)))
             << "the legend shows another colour at " << c.share * 100 << " %";
     }
     const QColor none = shareColour(0.0);
@@ -165,7 +105,7 @@ TEST(ProgressKeyboard, EachAskedKeyTakesTheColourOfItsShareAsTheLegendShowsIt) {
 TEST(ProgressKeyboard, KeysNeverAskedStayWhiteWithTheirBlackLetter) {
     const QImage& image = smallHistoryImage();
     const auto whiteOrBlack = [](QColor colour) { return isWhite(colour) || colour == Qt::black; };
-    for (const char letter : std::string("cefghijklmnpstuvwyxz")) {
+    for (const char letter : painted_progress::neverAskedLetters) {
         SCOPED_TRACE(std::string("key ") + letter);
         EXPECT_TRUE(all(image, shownFace(letter), whiteOrBlack));
         EXPECT_GT(count(image, shownFace(letter), isWhite), 0);
@@ -195,22 +135,18 @@ TEST(ProgressKeyboard, EachKeyShowsItsMedianTimeUnderItsLetter) {
     const QImage& image = smallHistoryImage();
     const QImage bare = render(withoutMedians(progress_fixtures::smallHistory()),
                                QStringLiteral("without-medians"));
-    struct Case {
-        char letter;
-        const char* text;
-    };
-    for (const Case c : {Case{'a', "0.84"}, Case{'b', "2.15"}, Case{'d', "0.61"}, Case{'o', "1.32"},
-                         Case{'q', "12.3"}}) {
+    for (const painted_progress::MedianCase c : painted_progress::keyMedians) {
         SCOPED_TRACE(std::string("key ") + c.letter);
-        const QRect area = qtui::toQRect(progress_qt::medianArea(faceOf(c.letter)));
+        const QRect area = qtui::toQRect(
+            progress::style::keys::medianArea(painted_progress::keyOf(c.letter).face.front()));
         const QImage expected = withText(bare, area, progress_qt::medianFont(), Qt::AlignCenter,
-                                         QString::fromLatin1(c.text));
+                                         qtui::toQString(c.text));
         ASSERT_NE(crop(expected, area), crop(bare, area));
         EXPECT_EQ(crop(image, area), crop(expected, area));
     }
-    // No key was ever typed to r; c was never asked.
-    for (const char letter : {'r', 'c'}) {
-        const QRect area = qtui::toQRect(progress_qt::medianArea(faceOf(letter)));
+    for (const char letter : painted_progress::lettersWithoutMedian) {
+        const QRect area = qtui::toQRect(
+            progress::style::keys::medianArea(painted_progress::keyOf(letter).face.front()));
         EXPECT_EQ(crop(image, area), crop(bare, area)) << letter;
     }
 }
@@ -219,48 +155,29 @@ TEST(ProgressChart, ShowsEveryDrillAtItsDayAndHourAndScore) {
     const QImage& image = smallHistoryImage();
     const QRect plot = qtui::toQRect(progress::layout::chartPlot);
     const QRect around = plot.adjusted(-6, -6, 6, 6);
-    const auto drills = blobCentres(image, around, near(progress_style::drillPoint, 40));
-    const auto graduated = blobCentres(image, around, near(progress_style::graduatedPoint, 40));
-    ASSERT_EQ(drills.size(), 3u);
-    ASSERT_EQ(graduated.size(), 1u);
-    const std::vector<QPointF> points{drills[0], drills[1], drills[2], graduated[0]};
-
-    // The calendar runs from the first drill's midnight to the end of the last drill's day;
-    // every drill started at 19:00 on days 0, 1, 4 and 8 of it.
-    const double days = 9;
-    const double dayWidth = plot.width() / days;
-    const double hour = 19.0 / 24.0;
-    for (const auto& [point, day] : {std::pair{points[0], 0}, std::pair{points[1], 1},
-                                     std::pair{points[2], 4}, std::pair{points[3], 8}})
-        EXPECT_NEAR(point.x(), plot.left() + (day + hour) * dayWidth, 1.0) << "day " << day;
-
-    // Scores rise linearly from zero at the plot's bottom edge.
-    const double scores[] = {12'000, 30'000, 21'000, 76'050};
-    const double pixelsPerPoint = (points[0].y() - points[3].y()) / (scores[3] - scores[0]);
-    ASSERT_GT(pixelsPerPoint, 0) << "a higher score is drawn lower";
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(points[i].y(), plot.top() + plot.height() - scores[i] * pixelsPerPoint, 1.0)
-            << "drill " << i;
+    const painted_progress::PixelGrid pixels = pixelsOf(image);
+    const ui::Rect area = qtui::toRect(around);
+    painted_progress::expectDrillsAtTheirDaysAndScores(
+        painted_progress::blobCentres(pixels, area,
+                                      painted_progress::closeTo(progress::style::drillPoint, 40)),
+        painted_progress::blobCentres(
+            pixels, area, painted_progress::closeTo(progress::style::graduatedPoint, 40)));
 }
 
 TEST(ProgressConfusions, RowsShowTheRadicalsMostFrequentFirstWithBarsInProportion) {
     const QImage& image = smallHistoryImage();
-    struct Row {
-        const char16_t* asked;
-        const char16_t* typed;
-        int count;
-    };
-    const Row rows[] = {{u"人", u"手", 3}, {u"月", u"竹", 2}, {u"日", u"山", 1}};
+    const auto& rows = painted_progress::confusionRows;
     const QFont kai = progress_qt::radicalFont();
     int longest = 0;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const progress_qt::ConfusionRowPlaces places = progress_qt::confusionRowPlaces(i);
+        const progress::style::confusions::RowPlaces places =
+            progress::style::confusions::rowPlaces(i);
         for (const auto& [cell, glyph] : {std::pair{places.askedRadical, rows[i].asked},
                                           std::pair{places.typedRadical, rows[i].typed}}) {
             const QRect area = qtui::toQRect(cell);
             const QImage alone =
-                withText(blankWindow(), area, kai, Qt::AlignCenter, QString::fromUtf16(glyph));
+                withText(blankWindow(), area, kai, Qt::AlignCenter, qtui::toQString(glyph));
             EXPECT_EQ(crop(image, area), crop(alone, area));
         }
         const auto bar = extent(image, qtui::toQRect(places.bar).adjusted(0, 0, 2, 0),
@@ -271,8 +188,8 @@ TEST(ProgressConfusions, RowsShowTheRadicalsMostFrequentFirstWithBarsInProportio
         EXPECT_EQ(bar->left(), places.bar.left);
         EXPECT_NEAR(bar->width(), longest * rows[i].count / 3.0, 1.0);
     }
-    EXPECT_EQ(longest, progress_qt::confusionRowPlaces(0).bar.width);
-    EXPECT_TRUE(all(image, qtui::toQRect(progress_qt::confusionRowPlaces(3).row), isWhite))
+    EXPECT_EQ(longest, progress::style::confusions::rowPlaces(0).bar.width);
+    EXPECT_TRUE(all(image, qtui::toQRect(progress::style::confusions::rowPlaces(3).row), isWhite))
         << "a fourth row where there are three confusions";
 }
 
@@ -301,10 +218,9 @@ TEST(ProgressYear, ColoursEveryLetterKeyAndListsTheTenMostFrequentConfusions) {
     for (const char16_t letter : LetterTable)
         EXPECT_EQ(count(image, shownFace(static_cast<char>(letter)), isWhite), 0)
             << static_cast<char>(letter);
-    using progress_qt::confusionRowPlaces;
-    EXPECT_GT(count(image, qtui::toQRect(confusionRowPlaces(9).typedRadical), isDark), 0);
-    EXPECT_TRUE(all(image, qtui::toQRect(confusionRowPlaces(10).row), isWhite))
-        << "an eleventh row";
+    using progress::style::confusions::rowPlaces;
+    EXPECT_GT(count(image, qtui::toQRect(rowPlaces(9).typedRadical), isDark), 0);
+    EXPECT_TRUE(all(image, qtui::toQRect(rowPlaces(10).row), isWhite)) << "an eleventh row";
     const QRect plot = qtui::toQRect(progress::layout::chartPlot).adjusted(-6, -6, 6, 6);
     EXPECT_GT(count(image, plot, near(progress_style::graduatedPoint, 40)), 0)
         << "no graduated drill shows";

@@ -1,9 +1,8 @@
 #include "ui/win32/form_window.h"
 
 #include "ui/form.h"
-#include "ui/win32/program_icon.h"
+#include "ui/win32/top_level_window.h"
 #include "ui/win32/wide_text.h"
-#include "ui/window_placement.h"
 
 #include <imm.h>
 
@@ -15,27 +14,6 @@ namespace win32ui {
 namespace {
 
 constexpr wchar_t windowClass[] = L"KestrovaForm";
-// A caption, a single fixed border and the system menu with the close button only.
-constexpr DWORD windowStyle = WS_CAPTION | WS_SYSMENU;
-
-void registerWindowClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        const HINSTANCE program = GetModuleHandleW(nullptr);
-        WNDCLASSEXW windowKind{};
-        windowKind.cbSize = sizeof windowKind;
-        windowKind.lpfnWndProc = procedure;
-        windowKind.hInstance = program;
-        windowKind.hIcon = LoadIconW(program, MAKEINTRESOURCEW(KESTROVA_PROGRAM_ICON));
-        windowKind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowKind.lpszClassName = windowClass;
-        return RegisterClassExW(&windowKind) != 0;
-    }();
-    (void)registered;
-}
-
-ui::Rect toRect(const RECT& r) {
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
 
 COLORREF toColorRef(ui::Color color) {
     return RGB(color.red, color.green, color.blue);
@@ -58,11 +36,11 @@ std::vector<RECT> rectanglesOf(HRGN region) {
 } // namespace
 
 FormWindow::FormWindow(ui::Form& form, const PaintTools& tools) : form_(form), tools_(tools) {
-    registerWindowClass(procedure);
+    registerTopLevelClass(windowClass, procedure);
     const std::wstring caption = toWide(form.caption());
-    CreateWindowExW(0, windowClass, caption.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
-                    this);
+    CreateWindowExW(0, windowClass, caption.c_str(), topLevelWindowStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
     if (!window_)
         return;
     // Letters arrive as typed, whatever input method the user has on.
@@ -85,7 +63,7 @@ void FormWindow::destroy() {
 SIZE FormWindow::outerSizeAt(const DeviceScale& scale) const {
     const ui::Size client = form_.clientSize();
     RECT outer{0, 0, scale.device(client.width), scale.device(client.height)};
-    AdjustWindowRectExForDpi(&outer, windowStyle, FALSE, 0, scale.dpi());
+    AdjustWindowRectExForDpi(&outer, topLevelWindowStyle, FALSE, 0, scale.dpi());
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
@@ -98,17 +76,7 @@ void FormWindow::useScale(const DeviceScale& scale) {
 void FormWindow::show() {
     if (!window_)
         return;
-    RECT outer{};
-    GetWindowRect(window_, &outer);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
-        const ui::Point at =
-            ui::centredTopLeft(toRect(monitor.rcMonitor), toRect(monitor.rcWork),
-                               {outer.right - outer.left, outer.bottom - outer.top});
-        SetWindowPos(window_, nullptr, at.x, at.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    centreOnItsMonitor(window_);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     UpdateWindow(window_);

@@ -22,10 +22,11 @@ COLORREF toColorRef(ui::Color color) {
 // that holds it.
 class DeviceGrid {
 public:
-    DeviceGrid(const ui::Picture& picture, const DeviceScale& scale, POINT origin)
-        : drawn_(picture.drawnRect()), ratio_(scale.factor()), origin_(origin),
-          scaleX_(static_cast<double>(drawn_.width) / picture.bitmap().width()),
-          scaleY_(static_cast<double>(drawn_.height) / picture.bitmap().height()) {}
+    DeviceGrid(const ui::Bitmap& bitmap, const ui::Rect& drawn, const DeviceScale& scale,
+               POINT origin)
+        : drawn_(drawn), ratio_(scale.factor()), origin_(origin),
+          scaleX_(static_cast<double>(drawn_.width) / bitmap.width()),
+          scaleY_(static_cast<double>(drawn_.height) / bitmap.height()) {}
 
     double deviceX(double x) const { return (drawn_.left + x * scaleX_) * ratio_ - origin_.x; }
     double deviceY(double y) const { return (drawn_.top + y * scaleY_) * ratio_ - origin_.y; }
@@ -63,8 +64,9 @@ private:
 
 class ShapePainter {
 public:
-    ShapePainter(HDC context, const ui::Picture& picture, const DeviceScale& scale, POINT origin)
-        : context_(context), bitmap_(picture.bitmap()), grid_(picture, scale, origin) {}
+    ShapePainter(HDC context, const ui::Bitmap& bitmap, const ui::Rect& drawn,
+                 const DeviceScale& scale, POINT origin)
+        : context_(context), bitmap_(bitmap), grid_(bitmap, drawn, scale, origin) {}
 
     void operator()(const Drawing::Area& area) const {
         ui::Color color = area.color;
@@ -117,15 +119,22 @@ private:
 
 } // namespace
 
-void paintPictureDrawing(HDC context, const ui::Picture& picture, const DeviceScale& scale,
-                         POINT origin) {
-    if (picture.bitmap().isNull() || picture.drawnRect().isEmpty() || !picture.drawing())
+void paintPictureDrawing(HDC context, const ui::Bitmap& bitmap, const ui::PictureDrawing& drawing,
+                         const ui::Rect& drawn, const DeviceScale& scale, POINT origin) {
+    if (bitmap.isNull() || drawn.isEmpty())
         return;
     const int saved = SaveDC(context);
-    const ShapePainter paint(context, picture, scale, origin);
-    for (const Drawing::Shape& shape : picture.drawing()->shapes)
+    const ShapePainter paint(context, bitmap, drawn, scale, origin);
+    for (const Drawing::Shape& shape : drawing.shapes)
         std::visit(paint, shape);
     RestoreDC(context, saved);
+}
+
+void paintPictureDrawing(HDC context, const ui::Picture& picture, const DeviceScale& scale,
+                         POINT origin) {
+    if (picture.drawing())
+        paintPictureDrawing(context, picture.bitmap(), *picture.drawing(), picture.drawnRect(),
+                            scale, origin);
 }
 
 } // namespace win32ui

@@ -4,36 +4,17 @@
 #include "ui/form.h"
 #include "ui/win32/deadline_waker.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/program_folder.h"
 #include "ui/win32/wide_text.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace win32ui {
-
-namespace {
-
-std::filesystem::path programFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-} // namespace
 
 Win32Runtime::Win32Runtime()
     : fonts_(programFolder()),

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "history/progress_summary.h"
+
+// The summary of the history in the user's data folder for the progress window, read once,
+// read-only. A history that cannot be read is one line to the user, and the summary is empty.
+history::ProgressSummary readProgressOfHistory();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "progress/confusion_rows.h"
+#include "progress/keyboard_colouring.h"
+#include "progress/progress_view.h"
+#include "progress/score_chart.h"
+#include "progress/win32/progress_canvas.h"
+#include "ui/bitmap.h"
+
+#include <span>
+
+// The parts of the progress window, each painted at its place of progress_layout.h.
+namespace progress_win32 {
+
+// The totals as tiles side by side across the totals band: each figure large, what it counts
+// under it.
+void paintTotals(ProgressCanvas& canvas, std::span<const progress::TotalFigure> totals);
+
+// The keyboard panel: its heading, the main block of the coloured keyboard drawn as the drill
+// draws its keyboard at the device's density (sharp lines and faces, the keys' colours from the
+// picture), and each letter key's median response time on its face under the letter.
+void paintKeyboardPanel(ProgressCanvas& canvas, const ui::Bitmap& colouredKeyboard,
+                        std::span<const progress::KeyLabel> medians);
+
+// The legend under the keyboard: the colour scale as a bar with its stops marked in per cent,
+// the white of a key never asked, and what the number on a key means.
+void paintShareLegend(ProgressCanvas& canvas);
+
+// The confusion table: its heading and column names, then one row for each confusion, most
+// frequent first: the radical asked with its letter, an arrow, the radical typed with its letter,
+// a bar as long as its share of the most frequent, and how often; or that there are none yet.
+void paintConfusionTable(ProgressCanvas& canvas, std::span<const progress::ConfusionRow> rows);
+
+// The score chart: its heading, the round scores as grid lines with their numbers on the left,
+// the dates under the plot, the graduation score as a dashed line, and every drill as a point
+// joined to the next by a line; a drill that graduated is a larger green point.
+void paintScoreChart(ProgressCanvas& canvas, const progress::ScoreChart& chart);
+
+} // namespace progress_win32

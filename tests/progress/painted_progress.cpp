@@ -1,0 +1,169 @@
+#include "painted_progress.h"
+
+#include "progress/panel_style.h"
+#include "progress/progress_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace painted_progress {
+
+const keyboard::KeyRow& keyOf(char letter) {
+    return *keyboard::findKeyRow(static_cast<char16_t>(letter));
+}
+
+ui::Rect shownFace(char letter) {
+    return progress::layout::keyboardRect(keyOf(letter).face.front());
+}
+
+std::vector<ui::Point> colouredPoints(char letter) {
+    const keyboard::KeyRow& key = keyOf(letter);
+    const ui::Rect face = key.face.front();
+    std::vector<ui::Point> points{
+        progress::layout::keyboardPoint({face.right() - 2, face.top + 1})};
+    for (auto seed = key.seeds.begin() + 1; seed != key.seeds.end(); ++seed)
+        points.push_back(progress::layout::keyboardPoint(*seed));
+    return points;
+}
+
+ui::Point legendPoint(double share) {
+    const ui::Rect bar = progress::style::legend::bar;
+    return {bar.left + static_cast<int>(std::lround(share * (bar.width - 1))),
+            bar.top + bar.height / 2};
+}
+
+bool isWhite(ui::Color colour) {
+    return colour == ui::colors::white;
+}
+
+bool isInk(ui::Color colour) {
+    return !isWhite(colour);
+}
+
+bool isDark(ui::Color colour) {
+    constexpr int darkest = 100;
+    return colour.red < darkest && colour.green < darkest && colour.blue < darkest;
+}
+
+PixelTest closeTo(ui::Color colour, int tolerance) {
+    return [colour, tolerance](ui::Color pixel) {
+        return std::abs(pixel.red - colour.red) + std::abs(pixel.green - colour.green) +
+                   std::abs(pixel.blue - colour.blue) <=
+               tolerance;
+    };
+}
+
+namespace {
+
+ui::Rect inside(const PixelGrid& pixels, const ui::Rect& area) {
+    const int left = std::max(area.left, 0);
+    const int top = std::max(area.top, 0);
+    const int right = std::min(area.right(), pixels.width);
+    const int bottom = std::min(area.bottom(), pixels.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+} // namespace
+
+int count(const PixelGrid& pixels, const ui::Rect& area, const PixelTest& test) {
+    const ui::Rect r = inside(pixels, area);
+    int found = 0;
+    for (int y = r.top; y < r.bottom(); ++y)
+        for (int x = r.left; x < r.right(); ++x)
+            found += test(pixels.at(x, y)) ? 1 : 0;
+    return found;
+}
+
+bool all(const PixelGrid& pixels, const ui::Rect& area, const PixelTest& test) {
+    const ui::Rect r = inside(pixels, area);
+    return count(pixels, r, test) == r.width * r.height;
+}
+
+std::optional<ui::Rect> extent(const PixelGrid& pixels, const ui::Rect& area,
+                               const PixelTest& test) {
+    const ui::Rect r = inside(pixels, area);
+    std::optional<ui::Rect> found;
+    for (int y = r.top; y < r.bottom(); ++y)
+        for (int x = r.left; x < r.right(); ++x)
+            if (test(pixels.at(x, y)))
+                found = found ? found->united({x, y, 1, 1}) : ui::Rect{x, y, 1, 1};
+    return found;
+}
+
+bool samePixels(const PixelGrid& a, const PixelGrid& b, const ui::Rect& area) {
+    const ui::Rect r = inside(a, inside(b, area));
+    for (int y = r.top; y < r.bottom(); ++y)
+        for (int x = r.left; x < r.right(); ++x)
+            if (!(a.at(x, y) == b.at(x, y)))
+                return false;
+    return true;
+}
+
+std::vector<ui::PointF> blobCentres(const PixelGrid& pixels, const ui::Rect& area,
+                                    const PixelTest& test) {
+    const ui::Rect r = inside(pixels, area);
+    std::vector<bool> seen(static_cast<std::size_t>(r.width * r.height));
+    const auto index = [&](int x, int y) {
+        return static_cast<std::size_t>((y - r.top) * r.width + x - r.left);
+    };
+    std::vector<ui::PointF> centres;
+    for (int y = r.top; y < r.bottom(); ++y)
+        for (int x = r.left; x < r.right(); ++x) {
+            if (seen[index(x, y)] || !test(pixels.at(x, y)))
+                continue;
+            std::vector<ui::Point> stack{{x, y}};
+            seen[index(x, y)] = true;
+            double sumX = 0, sumY = 0;
+            int found = 0;
+            while (!stack.empty()) {
+                const ui::Point p = stack.back();
+                stack.pop_back();
+                sumX += p.x;
+                sumY += p.y;
+                ++found;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const ui::Point n{p.x + dx, p.y + dy};
+                        if (r.contains(n) && !seen[index(n.x, n.y)] && test(pixels.at(n.x, n.y))) {
+                            seen[index(n.x, n.y)] = true;
+                            stack.push_back(n);
+                        }
+                    }
+            }
+            centres.push_back({sumX / found, sumY / found});
+        }
+    std::sort(centres.begin(), centres.end(),
+              [](const ui::PointF& a, const ui::PointF& b) { return a.x < b.x; });
+    return centres;
+}
+
+void expectDrillsAtTheirDaysAndScores(const std::vector<ui::PointF>& drills,
+                                      const std::vector<ui::PointF>& graduated) {
+    ASSERT_EQ(drills.size(), 3u);
+    ASSERT_EQ(graduated.size(), 1u);
+    const std::vector<ui::PointF> points{drills[0], drills[1], drills[2], graduated[0]};
+    const ui::Rect plot = progress::layout::chartPlot;
+
+    // The calendar runs from the first drill's midnight to the end of the last drill's day;
+    // every drill started at 19:00 on days 0, 1, 4 and 8 of it. Pixel centres lie half a
+    // pixel right of and below their pixel's corner.
+    const double days = 9;
+    const double dayWidth = plot.width / days;
+    const double hour = 19.0 / 24.0;
+    const int drillDays[] = {0, 1, 4, 8};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(points[i].x + 0.5, plot.left + (drillDays[i] + hour) * dayWidth, 1.0)
+            << "day " << drillDays[i];
+
+    // Scores rise linearly from zero at the plot's bottom edge.
+    const double scores[] = {12'000, 30'000, 21'000, 76'050};
+    const double pixelsPerPoint = (points[0].y - points[3].y) / (scores[3] - scores[0]);
+    ASSERT_GT(pixelsPerPoint, 0) << "a higher score is drawn lower";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(points[i].y + 0.5, plot.top + plot.height - scores[i] * pixelsPerPoint, 1.0)
+            << "drill " << i;
+}
+
+} // namespace painted_progress

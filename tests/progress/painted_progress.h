@@ -1,0 +1,86 @@
+#pragma once
+
+#include "keyboard/key_table.h"
+#include "ui/color.h"
+#include "ui/geometry.h"
+#include "ui/picture_drawing.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// What the progress window painted from progress_fixtures::smallHistory() shows, and how it is
+// read back from the pixels, whichever toolkit painted it. Window pixels at 96 dpi.
+namespace painted_progress {
+
+// The share of right answers of each asked letter.
+struct ShareCase {
+    char letter;
+    double share;
+};
+inline constexpr ShareCase askedKeyShares[] = {{'a', 0.9},   {'b', 0.25}, {'d', 1.0},
+                                               {'o', 0.625}, {'q', 0.0},  {'r', 0.0}};
+inline constexpr std::string_view neverAskedLetters = "cefghijklmnpstuvwyxz";
+
+// The median response time written on each key; r was never typed and c never asked, so they
+// show none.
+struct MedianCase {
+    char letter;
+    std::u16string_view text;
+};
+inline constexpr MedianCase keyMedians[] = {
+    {'a', u"0.84"}, {'b', u"2.15"}, {'d', u"0.61"}, {'o', u"1.32"}, {'q', u"12.3"}};
+inline constexpr std::string_view lettersWithoutMedian = "rc";
+
+// The confusion rows, most frequent first.
+struct ConfusionCase {
+    std::u16string_view asked;
+    std::u16string_view typed;
+    int count;
+};
+inline constexpr ConfusionCase confusionRows[] = {
+    {u"人", u"手", 3}, {u"月", u"竹", 2}, {u"日", u"山", 1}};
+
+const keyboard::KeyRow& keyOf(char letter);
+// The key's face as the window shows it.
+ui::Rect shownFace(char letter);
+// The window pixels that take a key's colour: its face's top right corner, clear of the letter
+// and the time, and the loops of its letter, which only their own seed points reach.
+std::vector<ui::Point> colouredPoints(char letter);
+// Where the legend's bar shows the share.
+ui::Point legendPoint(double share);
+
+// The painted window's pixels.
+struct PixelGrid {
+    int width = 0;
+    int height = 0;
+    std::function<ui::Color(int x, int y)> at;
+};
+using PixelTest = std::function<bool(ui::Color)>;
+
+bool isWhite(ui::Color colour);
+bool isInk(ui::Color colour); // anything but the window's white
+bool isDark(ui::Color colour);
+// Close to a colour, allowing for the blending at a glyph's or a shape's edges.
+PixelTest closeTo(ui::Color colour, int tolerance = 60);
+
+int count(const PixelGrid& pixels, const ui::Rect& area, const PixelTest& test);
+bool all(const PixelGrid& pixels, const ui::Rect& area, const PixelTest& test);
+// The smallest rectangle holding every pixel of the area that passes the test.
+std::optional<ui::Rect> extent(const PixelGrid& pixels, const ui::Rect& area,
+                               const PixelTest& test);
+// Whether two paintings have the same pixels in the area.
+bool samePixels(const PixelGrid& a, const PixelGrid& b, const ui::Rect& area);
+
+// Groups of touching pixels (edges or corners) in the area that pass the test; each group's
+// centre of mass, from left to right.
+std::vector<ui::PointF> blobCentres(const PixelGrid& pixels, const ui::Rect& area,
+                                    const PixelTest& test);
+
+// Checks the chart's points, found as the blobs of the drills' and the graduated drill's
+// colours: every drill at its day and hour over the calendar and at its score.
+void expectDrillsAtTheirDaysAndScores(const std::vector<ui::PointF>& drills,
+                                      const std::vector<ui::PointF>& graduated);
+
+} // namespace painted_progress
