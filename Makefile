@@ -19,14 +19,16 @@ SANITIZER_SETTINGS := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# The Windows build's tests run as Windows programs under Wine.
+# The Windows build's tests run as Windows programs under Wine. The Windows build comes first:
+# the Linux build's end-to-end test also plays its kestrova.exe under Wine.
 test: windows-dependencies
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-	cmake --build $(BUILD_DIR) -j$(JOBS)
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	cmake -S . -B $(WINDOWS_BUILD_DIR) $(WINDOWS_SETTINGS) -DBUILD_TESTING=ON
 	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j$(JOBS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+		-DKESTROVA_WINDOWS_PROGRAM=$(CURDIR)/$(WINDOWS_BUILD_DIR)/kestrova.exe
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	cmake -S . -B $(SANITIZED_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(SANITIZED_BUILD_DIR) -j$(JOBS)
 	$(SANITIZER_SETTINGS) ctest --test-dir $(SANITIZED_BUILD_DIR) --output-on-failure -j$(JOBS)

@@ -20,6 +20,7 @@ windows_packages=(
     googletest
     wine wine64
     icoutils
+    openbox
 )
 if [ "${1:-}" = windows ]; then
     packages+=("${windows_packages[@]}")
