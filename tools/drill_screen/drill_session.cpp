@@ -6,6 +6,7 @@
 #include "tools/screen_driver/polling.h"
 #include "tools/screen_driver/window_capture.h"
 #include "tools/screen_driver/window_lookup.h"
+#include "tools/screen_driver/wine_program.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,36 +61,6 @@ ui::Size wineScreen(int dpi) {
     return {std::max(screen_driver::standardScreen.width, (clientSize.width + 200) * scale),
             std::max(screen_driver::standardScreen.height, (clientSize.height + 200) * scale)};
 }
-constexpr auto wineToolTimeout = std::chrono::seconds(120);
-
-// Runs one of Wine's own programs in the prefix through the wrapper, without a display, and
-// waits for it; false when it failed or did not end in time.
-bool runInPrefix(const WineRun& wine, const std::vector<std::string>& command,
-                 const std::optional<std::filesystem::path>& output) {
-    std::vector<std::string> arguments{wine.prefix.string()};
-    arguments.insert(arguments.end(), command.begin(), command.end());
-    screen_driver::ChildProcess tool(wine.wrapper.string(), arguments, {}, output);
-    const auto status = tool.waitForExit(wineToolTimeout);
-    return status && *status == 0;
-}
-
-// The density Wine tells its programs, kept in the prefix's registry.
-void setWineDpi(const WineRun& wine, const std::optional<std::filesystem::path>& output) {
-    if (!runInPrefix(wine,
-                     {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-                      "REG_DWORD", "/d", std::to_string(wine.dpi), "/f"},
-                     output))
-        throw std::runtime_error("Wine did not take the density " + std::to_string(wine.dpi));
-}
-
-// Ends the Wine server of the prefix and the programs it still serves (its desktop, its
-// services), which would otherwise outlive the display they showed on.
-void endWineServer(const WineRun& wine) {
-    screen_driver::ChildProcess server("wineserver", {"-k"},
-                                       {{"WINEPREFIX", std::filesystem::absolute(wine.prefix)}});
-    server.waitForExit(wineToolTimeout);
-}
-
 ui::Rect moved(ui::Rect area, ui::Point by) {
     return {area.left + by.x, area.top + by.y, area.width, area.height};
 }
@@ -132,13 +103,9 @@ DrillSession::DrillSession(const std::string& program, const WineRun& wine,
         "openbox", std::vector<std::string>{"--sm-disable"},
         screen_driver::ChildProcess::EnvironmentChanges{{"DISPLAY", display_.name()}},
         std::filesystem::path("/dev/null"));
-    setWineDpi(wine, programOutput);
+    screen_driver::setWineDpi(wine, programOutput);
     started_ = std::chrono::steady_clock::now();
-    program_ = std::make_unique<screen_driver::ChildProcess>(
-        wine.wrapper.string(),
-        std::vector<std::string>{wine.prefix.string(), "--with-display", program},
-        screen_driver::ChildProcess::EnvironmentChanges{{"DISPLAY", display_.name()}},
-        programOutput);
+    program_ = screen_driver::startUnderWine(wine, program, {}, display_.name(), programOutput);
     findWindowOnDisplay(startTimeout);
 }
 
@@ -159,7 +126,7 @@ DrillSession::~DrillSession() {
     // The program goes before the compositor it shows in.
     program_.reset();
     if (wine_)
-        endWineServer(*wine_);
+        screen_driver::endWineServer(*wine_);
     compositor_.reset();
     windowManager_.reset();
 }

@@ -4,6 +4,7 @@
 #include "tools/screen_driver/image.h"
 #include "tools/screen_driver/virtual_display.h"
 #include "tools/screen_driver/wayland_compositor.h"
+#include "tools/screen_driver/wine_program.h"
 #include "tools/screen_driver/x_connection.h"
 
 #include <chrono>
@@ -22,13 +23,7 @@ enum class Desktop {
     wine,    // a Windows program under Wine, straight on the virtual display with a window manager
 };
 
-// How a Windows program runs under Wine: the wrapper that runs it in a prefix (made on first
-// use), the prefix, and the density Wine tells the program (LogPixels).
-struct WineRun {
-    std::filesystem::path wrapper;
-    std::filesystem::path prefix;
-    int dpi = 96;
-};
+using screen_driver::WineRun;
 
 // The confirmation box as it shows on the screen.
 struct ConfirmationBox {
