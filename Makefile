@@ -33,10 +33,14 @@ test: windows-dependencies
 	cmake --build $(SANITIZED_BUILD_DIR) -j$(JOBS)
 	$(SANITIZER_SETTINGS) ctest --test-dir $(SANITIZED_BUILD_DIR) --output-on-failure -j$(JOBS)
 
-bench: dependencies
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BENCHMARKS=ON
+# The Windows program, its countdown's pace and a bare Win32 window are measured under Wine too.
+bench: windows-dependencies
+	cmake -S . -B $(WINDOWS_BUILD_DIR) $(WINDOWS_SETTINGS) -DKESTROVA_BENCHMARKS=ON
+	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target benchmarks
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BENCHMARKS=ON \
+		-DKESTROVA_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD_DIR)
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks
-	@bench/run.sh $(BUILD_DIR)
+	@bench/run.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 # The program and the demonstration `make run` plays where there is no display; nothing else,
 # even where tests or benchmarks are turned on in the build's cache.

@@ -10,12 +10,14 @@ namespace {
 constexpr auto wineToolTimeout = std::chrono::seconds(120);
 
 // Runs one of Wine's own programs in the prefix through the wrapper, without a display, and
-// waits for it; false when it failed or did not end in time.
+// waits for it; false when it failed or did not end in time. Its output goes to outputFile, or
+// nowhere.
 bool runInPrefix(const WineRun& wine, const std::vector<std::string>& command,
                  const std::optional<std::filesystem::path>& outputFile) {
     std::vector<std::string> arguments{wine.prefix.string()};
     arguments.insert(arguments.end(), command.begin(), command.end());
-    ChildProcess tool(wine.wrapper.string(), arguments, {}, outputFile);
+    ChildProcess tool(wine.wrapper.string(), arguments, {},
+                      outputFile.value_or(std::filesystem::path("/dev/null")));
     const auto status = tool.waitForExit(wineToolTimeout);
     return status && *status == 0;
 }
