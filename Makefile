@@ -19,8 +19,8 @@ SANITIZER_SETTINGS := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# The Windows build's tests run as Windows programs under Wine; the Linux build's drive the
-# Windows program too, so it is built first.
+# The Windows build's tests run as Windows programs under Wine. The Windows build comes first:
+# the Linux build's tests also play its kestrova.exe under Wine.
 test: windows-dependencies
 	cmake -S . -B $(WINDOWS_BUILD_DIR) $(WINDOWS_SETTINGS) -DBUILD_TESTING=ON
 	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS)
@@ -33,10 +33,14 @@ test: windows-dependencies
 	cmake --build $(SANITIZED_BUILD_DIR) -j$(JOBS)
 	$(SANITIZER_SETTINGS) ctest --test-dir $(SANITIZED_BUILD_DIR) --output-on-failure -j$(JOBS)
 
-bench: dependencies
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BENCHMARKS=ON
+# The Windows program, its countdown's pace and a bare Win32 window are measured under Wine too.
+bench: windows-dependencies
+	cmake -S . -B $(WINDOWS_BUILD_DIR) $(WINDOWS_SETTINGS) -DKESTROVA_BENCHMARKS=ON
+	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target benchmarks
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BENCHMARKS=ON \
+		-DKESTROVA_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD_DIR)
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks
-	@bench/run.sh $(BUILD_DIR)
+	@bench/run.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 # The program and the demonstration `make run` plays where there is no display; nothing else,
 # even where tests or benchmarks are turned on in the build's cache.

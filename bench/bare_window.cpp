@@ -8,6 +8,8 @@
 //
 // In both, ESC opens a QMessageBox with OK and Cancel and the drill's question as its title, as
 // the drill's ESC does.
+#include "bench/first_frame_texts.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,40 +21,9 @@
 
 namespace {
 
-constexpr int clientWidth = 687;
-constexpr int clientHeight = 498;
 constexpr int labelPixelHeight = 24;
 
-const QString kaiFace = QStringLiteral("AR PL UKai TW");
-const QString arialFace = QStringLiteral("Liberation Sans");
-const QString sansFace = QStringLiteral("DejaVu Sans");
 const QString boxTitle = QStringLiteral(u"你確定要離開嗎？");
-
-// One label of the drill's first frame: where its text starts, its face, pixel size, colour.
-struct Text {
-    const char16_t* text;
-    int left;
-    int top;
-    const QString& face;
-    int pixelSize;
-    Qt::GlobalColor colour;
-};
-
-const Text drillTexts[] = {
-    {u"--", 205, 40, kaiFace, 133, Qt::blue},
-    {u"K", 385, 185, kaiFace, 27, Qt::black},
-    {u"Kestrova 倉頡字根練習", 62, 477, kaiFace, 19, Qt::red},
-    {u"Score :", 10, 15, arialFace, 19, Qt::darkCyan},
-    {u"0", 75, 15, arialFace, 19, Qt::red},
-    {u"Level :", 10, 50, arialFace, 19, Qt::darkCyan},
-    {u"1", 75, 50, arialFace, 19, Qt::red},
-    {u"Time :", 10, 85, arialFace, 19, Qt::darkCyan},
-    {u"00:00", 75, 85, arialFace, 19, Qt::red},
-    {u"Computer", 165, 15, arialFace, 19, Qt::darkCyan},
-    {u"Keypressed", 400, 15, arialFace, 19, Qt::darkCyan},
-    {u"99", 655, 5, arialFace, 24, Qt::magenta},
-    {u"Power", 616, 8, sansFace, 11, Qt::blue},
-};
 
 class ReferenceWindow final : public QWidget {
 protected:
@@ -65,7 +36,7 @@ protected:
     }
 };
 
-void addLabel(QWidget& window, const QString& text, const QFont& font, Qt::GlobalColor colour,
+void addLabel(QWidget& window, const QString& text, const QFont& font, const QColor& colour,
               QPoint at) {
     auto* label = new QLabel(text, &window);
     label->setFont(font);
@@ -76,10 +47,12 @@ void addLabel(QWidget& window, const QString& text, const QFont& font, Qt::Globa
 }
 
 void addDrillTexts(QWidget& window) {
-    for (const Text& text : drillTexts) {
-        QFont font(text.face);
+    for (const bench::FirstFrameText& text : bench::firstFrameTexts) {
+        QFont font(QString::fromUtf16(text.face));
         font.setPixelSize(text.pixelSize);
-        addLabel(window, QString::fromUtf16(text.text), font, text.colour, {text.left, text.top});
+        addLabel(window, QString::fromUtf16(text.text), font,
+                 QColor(text.colour.red, text.colour.green, text.colour.blue),
+                 {text.left, text.top});
     }
 }
 
@@ -97,7 +70,7 @@ int main(int argc, char* argv[]) {
     ReferenceWindow window;
     window.setWindowTitle(withDrillTexts ? QStringLiteral("Font floor")
                                          : QStringLiteral("Bare window"));
-    window.setFixedSize(clientWidth, clientHeight);
+    window.setFixedSize(bench::referenceWidth, bench::referenceHeight);
     // White, so its first frame is told from the screen as the drill's is.
     QPalette colours = window.palette();
     colours.setColor(QPalette::Window, Qt::white);

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a built tree and prints one table of the figures, with the machine
 # they ran on. The benchmarks' own reports go to a log next to them.
+#   run.sh BUILD_DIR [WINDOWS_BUILD_DIR]
+# With a Windows build (configured with benchmarks), its countdown pace runs under Wine on a
+# virtual display too, in the Linux build's Wine prefix for the benchmarks.
 #
 # Figures are only as good as the machine is quiet: the run waits (up to BENCH_WAIT_SECONDS,
 # default 600) for the one-minute load average to fall to BENCH_MAX_LOAD (default 1.0), and
@@ -8,6 +11,7 @@
 set -euo pipefail
 
 build_dir="$1"
+windows_build_dir="${2:-}"
 bench_dir="$build_dir/bench"
 log="$bench_dir/bench.log"
 max_load="${BENCH_MAX_LOAD:-1.0}"
@@ -37,6 +41,15 @@ for benchmark in countdown_pace_bench window_startup_bench timer_rearm_bench eve
     echo "== $benchmark" >>"$log"
     "$bench_dir/$benchmark" 2>>"$log" || status=1
 done
+if [ -n "$windows_build_dir" ]; then
+    echo "== Windows countdown_pace_bench under Wine" >>"$log"
+    prefix="$bench_dir/wine-prefix"
+    xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96 -nolisten tcp" \
+        "$(dirname "$0")/../tools/wine/run-under-wine.sh" "$prefix" --with-display \
+        "$windows_build_dir/bench/countdown_pace_bench.exe" 2>>"$log" || status=1
+    # Its Wine server, and the desktop it keeps, would outlive the virtual display.
+    WINEPREFIX="$(realpath -m "$prefix")" wineserver -k || true
+fi
 
 echo
 echo "Machine: $(nproc) processors, $cpu_model, $memory_gib GiB memory;" \

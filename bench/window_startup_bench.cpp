@@ -8,6 +8,10 @@
 //
 //     window_startup_bench [--runs N] [--earlier DRILL HELD_LEVEL_WINDOW]
 //
+// Where the benchmarks are given the Windows build, kestrova.exe and a bare Win32 window that
+// paints the same texts in the same faces are then measured the same way under Wine, on the
+// same X server: start-up and resident memory.
+//
 // --earlier measures another build of the drill (and of held_level_window) in the same runs,
 // for a before-and-after of a change.
 #include "bench/confirmation_round.h"
@@ -18,6 +22,7 @@
 #include "tools/screen_driver/child_process.h"
 #include "tools/screen_driver/virtual_display.h"
 #include "tools/screen_driver/window_lookup.h"
+#include "tools/screen_driver/wine_program.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
 #include <algorithm>
@@ -51,6 +56,7 @@ constexpr int defaultRuns = 5;
 
 constexpr double startupGoal = 1.15;
 constexpr double memoryGoal = 1.1;
+constexpr double memoryUnderWineGoal = 1.15;
 constexpr double growthPerBoxGoalKib = 0.5;
 constexpr double processorGoalPercent = 1.0;
 constexpr const char* fastestPaceScore = "41000";
@@ -100,6 +106,21 @@ Program drillAtFastestPace(const char* name, std::string path) {
             false,
             true};
 }
+
+#ifdef WINDOWS_PROGRAM
+const screen_driver::WineRun wine{WINE_WRAPPER, WINE_PREFIX};
+
+// A Windows program started under Wine through the wrapper, which execs Wine: the process
+// started is the program's.
+Program underWine(const char* name, const std::string& program, const char* caption) {
+    return {name,
+            wine.wrapper.string(),
+            {wine.prefix.string(), "--with-display", program},
+            {caption, backgroundPoint, white, powerArea, fuchsia},
+            false,
+            false};
+}
+#endif
 
 struct Run {
     double startupMs = 0;
@@ -289,6 +310,38 @@ void printReport(std::map<std::string, Series>& series, int runs, const std::str
     processorRow("60 ms a tick (level 41)", series[fastestName]);
 }
 
+#ifdef WINDOWS_PROGRAM
+// kestrova.exe against the bare Win32 window, both under Wine, measured as the drill is.
+void measureUnderWine(const std::string& display, screen_driver::XConnection& x, int runs) {
+    // A new prefix is made here, before anything is timed.
+    screen_driver::setWineDpi(wine);
+    const std::vector<Program> compared{
+        underWine("kestrova.exe", WINDOWS_PROGRAM, "Velquist   Tarnwick"),
+        underWine("bare.exe", WINDOWS_BARE_WINDOW, "Bare window")};
+    for (const Program& program : compared)
+        runOnce(program, display, x, true);
+    std::map<std::string, Series> series;
+    for (int i = 0; i < runs; ++i) {
+        for (std::size_t turn = 0; turn < compared.size(); ++turn) {
+            const Program& program = compared[(turn + i) % compared.size()];
+            const Run run = runOnce(program, display, x, false);
+            series[program.name].add(run);
+            std::fprintf(stderr, "run %d %-12s: start-up %4.0f ms, resident %6.0f KiB\n", i + 1,
+                         program.name, run.startupMs, run.residentKib);
+        }
+    }
+    screen_driver::endWineServer(wine);
+    const Series& drillRuns = series["kestrova.exe"];
+    const Series& bareRuns = series["bare.exe"];
+    printRatio("Windows, under Wine: start-up, exec to first painted frame: kestrova.exe / bare "
+               "Win32 window",
+               drillRuns.startupMs, bareRuns.startupMs, 1.0, "ms", startupGoal);
+    printRatio("Windows, under Wine: resident memory 5 s after start: kestrova.exe / bare Win32 "
+               "window",
+               drillRuns.residentKib, bareRuns.residentKib, 1024.0, "MiB", memoryUnderWineGoal);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -335,6 +388,9 @@ int main(int argc, char* argv[]) {
         printReport(series, runs, "drill", "drill at 60 ms");
         if (options.earlier)
             printReport(series, runs, "earlier", "earlier at 60 ms");
+#ifdef WINDOWS_PROGRAM
+        measureUnderWine(display.name(), x, runs);
+#endif
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_startup_bench: %s\n", error.what());

@@ -24,6 +24,7 @@ windows_packages=(
     icoutils
     tcl
     nsis
+    openbox
 )
 if [ "${1:-}" = windows ]; then
     packages+=("${windows_packages[@]}")

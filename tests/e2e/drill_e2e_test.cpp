@@ -1,7 +1,8 @@
 // Plays the real program in a real X server (Xvfb) through real key events, reading nothing but
 // the pixels of its window: the lit key names the letter to type, the tick and cross area and the
 // score show the judgement, ESC brings the confirmation box, and OK ends the program after the
-// final score. The same drill runs on X11 and in a Wayland compositor shown on the X server;
+// final score. The same drill runs on X11, in a Wayland compositor shown on the X server and,
+// where the Windows build is given, as the Windows program under Wine with a window manager;
 // a second drill is played through to the graduation summary.
 
 // GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name.
@@ -11,10 +12,16 @@
 #include "tools/drill_screen/drill_actions.h"
 #include "tools/drill_screen/number_reading.h"
 
+#include "app/window_definition.h"
+#include "base/letters.h"
+
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -38,8 +45,82 @@ constexpr auto noBoxWithin = 1500ms;
 // Long enough for an answer in flight at graduation to be judged and the summary to come back.
 constexpr auto summarySettles = 500ms;
 
+// The first question lights its key about 2.8 s after the window shows; a busy machine may
+// add a little.
+constexpr auto firstQuestionAfterWindow = 2800ms;
+constexpr auto firstQuestionEarliest = firstQuestionAfterWindow - 300ms;
+constexpr auto firstQuestionLatest = firstQuestionAfterWindow + 1500ms;
+// The radical drawn by Qt in the Kai face differs from the shown one in a few smoothed edge
+// pixels at most; another face's strokes differ in a large share of the glyph.
+constexpr double kaiMismatchAllowed = 0.1;
+
 std::string nameOf(const testing::TestParamInfo<Desktop>& desktop) {
-    return desktop.param == Desktop::x11 ? "x11" : "wayland";
+    static const char* names[] = {"x11", "wayland", "wine"};
+    return names[static_cast<int>(desktop.param)];
+}
+
+std::unique_ptr<DrillSession> startDrill(Desktop desktop) {
+#ifdef KESTROVA_WINDOWS_PROGRAM
+    if (desktop == Desktop::wine) {
+        if (!std::filesystem::exists(KESTROVA_WINDOWS_PROGRAM))
+            throw std::runtime_error("no Windows program at " KESTROVA_WINDOWS_PROGRAM);
+        return std::make_unique<DrillSession>(KESTROVA_WINDOWS_PROGRAM,
+                                              WineRun{KESTROVA_WINE_WRAPPER, KESTROVA_WINE_PREFIX});
+    }
+#endif
+    return std::make_unique<DrillSession>(KESTROVA_PROGRAM, desktop);
+}
+
+// What each element of the window shows before the first question, in its own colour at its
+// own place: the labels, the dotted lime frames (their top edges), the power, the keyboard
+// picture's outlines and the decorative picture.
+struct ElementInk {
+    const char* element;
+    ui::Rect place;
+    screen_driver::Rgb colour;
+    int atLeast; // pixels of that colour
+};
+constexpr screen_driver::Rgb teal = screen_driver::rgb("#008080");
+constexpr screen_driver::Rgb lime = screen_driver::rgb("#00FF00");
+constexpr screen_driver::Rgb black = screen_driver::rgb("#000000");
+constexpr int inkTolerance = 90;
+const ElementInk elementInks[] = {
+    {"Score :", {10, 15, 61, 22}, teal, 40},
+    {"Level :", {10, 50, 56, 22}, teal, 40},
+    {"Time :", {10, 85, 52, 22}, teal, 40},
+    {"the score", {75, 15, 20, 22}, red, 10},
+    {"Computer", {165, 15, 84, 22}, teal, 60},
+    {"Keypressed", {400, 15, 103, 22}, teal, 60},
+    {"the left frame", {185, 34, 180, 3}, lime, 120},
+    {"the right frame", {420, 34, 180, 3}, lime, 120},
+    {"the power", {640, 5, 45, 27}, fuchsia, 40},
+    {"the keyboard", keyboardArea, black, 2000},
+};
+
+void expectElementsInPlace(const screen_driver::Image& window) {
+    for (const ElementInk& element : elementInks) {
+        int pixels = 0;
+        for (int y = element.place.top; y < element.place.bottom(); ++y)
+            for (int x = element.place.left; x < element.place.right(); ++x)
+                pixels += screen_driver::isNear(window.at({x, y}), element.colour, inkTolerance);
+        EXPECT_GE(pixels, element.atLeast) << element.element << " does not show in its place";
+    }
+    // The decorative picture: anything but the window's white.
+    int painted = 0;
+    const ui::Rect picture = decorationBox;
+    for (int y = picture.top; y < picture.bottom(); ++y)
+        for (int x = picture.left; x < picture.right(); ++x)
+            painted += !screen_driver::isNear(window.at({x, y}), screen_driver::rgb("#FFFFFF"), 8);
+    EXPECT_GE(painted, picture.width * picture.height / 2) << "the decorative picture is missing";
+}
+
+// The asked radical shows in its frame, drawn in the Kai face.
+void expectRadicalInKai(const Question& question) {
+    const ui::Rect frame{165, 35, 221, 146};
+    const ui::Font radicalFont{faces::kai, 133, blue, ui::Charset::ansi};
+    const char16_t radical = radicalOf(static_cast<char16_t>(question.letter));
+    EXPECT_LE(glyphMismatch(question.window, frame, radicalFont, radical), kaiMismatchAllowed)
+        << "the radical of " << question.letter << " is not the Kai face's";
 }
 
 std::string describe(const std::vector<Mark>& marks) {
@@ -67,7 +148,7 @@ void expectOneLitKey(const screen_driver::Image& window) {
 // compositor falls behind, Qt stops painting a window that has waited 100 ms for its next frame
 // until that frame comes, so a whole tick may go unseen: there one of the answers must show one.
 Question answerRightAndSeeTick(DrillSession& session, Question question) {
-    const bool everyPaintShows = session.desktop() == Desktop::x11;
+    const bool everyPaintShows = session.showsEveryPaint();
     for (int attempt = 1; attempt <= tickAttempts; ++attempt) {
         const AnswerSeen seen =
             answer(session, question.letter, {MarkShape::Tick, MarkColour::Blue});
@@ -124,17 +205,27 @@ void expectWholeTitle(DrillSession& session, const ConfirmationBox& box) {
 class DrillThroughTheWindow : public testing::TestWithParam<Desktop> {};
 
 TEST_P(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
-    DrillSession session(KESTROVA_PROGRAM, GetParam());
+    const auto started = startDrill(GetParam());
+    DrillSession& session = *started;
+    const auto windowFound = std::chrono::steady_clock::now();
     const auto opened = waitForFramedWindow(session);
     ASSERT_TRUE(opened) << "the window never showed its frame";
     ASSERT_EQ(opened->width(), clientSize.width);
     ASSERT_EQ(opened->height(), clientSize.height);
     EXPECT_TRUE(readLitKeys(*opened).keys.empty()) << "a key is lit before the first question";
+    expectElementsInPlace(*opened);
 
     auto question = waitForQuestion(session, 0);
     ASSERT_TRUE(question) << "no key lit within " << questionTimeout.count() << " ms";
-    std::printf("first question after %lld ms: %c\n", session.elapsedMs(), question->letter);
+    const auto firstQuestion = std::chrono::steady_clock::now() - windowFound;
+    std::printf("first question %lld ms after the window: %c\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(firstQuestion).count()),
+                question->letter);
+    EXPECT_GE(firstQuestion, firstQuestionEarliest);
+    EXPECT_LE(firstQuestion, firstQuestionLatest);
     expectOneLitKey(question->window);
+    expectRadicalInKai(*question);
 
     question = answerRightAndSeeTick(session, *question);
     expectOneLitKey(question->window);
@@ -143,7 +234,7 @@ TEST_P(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
     const AnswerSeen wrong = answer(session, wrongLetter, {MarkShape::Cross, MarkColour::Red});
     // The cross shows for about 260 ms; a compositor under load can skip every frame of it, so
     // on Wayland the score's change is what tells the wrong answer.
-    if (session.desktop() == Desktop::x11) {
+    if (session.showsEveryPaint()) {
         EXPECT_TRUE(wrong.awaitedMarkSeen)
             << "typing " << wrongLetter << " for " << question->letter << " showed "
             << describe(wrong.marks);
@@ -197,6 +288,9 @@ TEST_P(DrillThroughTheWindow, AnswersQuestionsCancelsAQuitAndEndsOnOk) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DrillThroughTheWindow,
                          testing::Values(Desktop::x11, Desktop::wayland), nameOf);
+#ifdef KESTROVA_WINDOWS_PROGRAM
+INSTANTIATE_TEST_SUITE_P(Windows, DrillThroughTheWindow, testing::Values(Desktop::wine), nameOf);
+#endif
 
 // Every lit key typed as soon as it shows, some 760 right answers, through to the summary: its
 // final score reads back from the screen as the score does, and ESC shows it again, with no box.

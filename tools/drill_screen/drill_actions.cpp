@@ -58,8 +58,8 @@ AnswerSeen answer(DrillSession& session, char letter, Mark awaited) {
     if (!seen.typed)
         return seen;
 
-    // No pause between reads on X11: the blue tick shows there for only about 10 ms.
-    const auto pause = session.desktop() == Desktop::x11 ? 0ms : markPauseInCompositor;
+    // No pause between reads straight on X11: the blue tick shows there for only about 10 ms.
+    const auto pause = session.showsEveryPaint() ? 0ms : markPauseInCompositor;
     screen_driver::pollFor(markTimeout, pause, [&]() -> std::optional<bool> {
         const auto area = session.capture(markArea);
         if (!area)

@@ -6,7 +6,9 @@
 #include "tools/screen_driver/polling.h"
 #include "tools/screen_driver/window_capture.h"
 #include "tools/screen_driver/window_lookup.h"
+#include "tools/screen_driver/wine_program.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -52,16 +54,26 @@ programEnvironment(const std::string& display, const screen_driver::WaylandCompo
     return environment;
 }
 
+constexpr int standardDpi = 96;
+// Under Wine the screen leaves room for the window with its frame at the density it is told.
+ui::Size wineScreen(int dpi) {
+    const int scale = dpi / standardDpi;
+    return {std::max(screen_driver::standardScreen.width, (clientSize.width + 200) * scale),
+            std::max(screen_driver::standardScreen.height, (clientSize.height + 200) * scale)};
+}
 ui::Rect moved(ui::Rect area, ui::Point by) {
     return {area.left + by.x, area.top + by.y, area.width, area.height};
 }
 
 } // namespace
 
+DrillSession::DrillSession(Desktop desktop, std::chrono::milliseconds startTimeout, ui::Size screen)
+    : desktop_(desktop), display_(startTimeout, screen), x_(display_.name()) {}
+
 DrillSession::DrillSession(const std::string& program, Desktop desktop,
                            const std::optional<std::filesystem::path>& programOutput,
                            std::chrono::milliseconds startTimeout)
-    : desktop_(desktop), display_(startTimeout), x_(display_.name()) {
+    : DrillSession(desktop, startTimeout, screen_driver::standardScreen) {
     if (desktop_ == Desktop::wayland)
         compositor_ = std::make_unique<screen_driver::WaylandCompositor>(
             x_, display_.name(), compositorOutput, startTimeout);
@@ -78,7 +90,27 @@ DrillSession::DrillSession(const std::string& program, Desktop desktop,
         findClientInOutput(startTimeout);
         return;
     }
-    const auto found = screen_driver::pollFor(startTimeout, windowPollInterval, [&] {
+    findWindowOnDisplay(startTimeout);
+}
+
+DrillSession::DrillSession(const std::string& program, const WineRun& wine,
+                           const std::optional<std::filesystem::path>& programOutput,
+                           std::chrono::milliseconds startTimeout)
+    : DrillSession(Desktop::wine, startTimeout, wineScreen(wine.dpi)) {
+    wine_ = wine;
+    scale_ = wine.dpi / standardDpi;
+    windowManager_ = std::make_unique<screen_driver::ChildProcess>(
+        "openbox", std::vector<std::string>{"--sm-disable"},
+        screen_driver::ChildProcess::EnvironmentChanges{{"DISPLAY", display_.name()}},
+        std::filesystem::path("/dev/null"));
+    screen_driver::setWineDpi(wine, programOutput);
+    started_ = std::chrono::steady_clock::now();
+    program_ = screen_driver::startUnderWine(wine, program, {}, display_.name(), programOutput);
+    findWindowOnDisplay(startTimeout);
+}
+
+void DrillSession::findWindowOnDisplay(std::chrono::milliseconds timeout) {
+    const auto found = screen_driver::pollFor(timeout, windowPollInterval, [&] {
         return program_->hasExited() ? std::optional<Window>{}
                                      : screen_driver::findWindowByCaption(x_, windowCaption);
     });
@@ -93,7 +125,10 @@ DrillSession::DrillSession(const std::string& program, Desktop desktop,
 DrillSession::~DrillSession() {
     // The program goes before the compositor it shows in.
     program_.reset();
+    if (wine_)
+        screen_driver::endWineServer(*wine_);
     compositor_.reset();
+    windowManager_.reset();
 }
 
 void DrillSession::findClientInOutput(std::chrono::milliseconds timeout) {
@@ -124,10 +159,24 @@ std::optional<screen_driver::Image> DrillSession::capture(ui::Rect area) {
     // The compositor's output stays when the program has gone.
     if (compositor_ && program_->hasExited())
         return std::nullopt;
-    const auto pixels = screen_driver::captureWindow(x_, window_, moved(area, clientOrigin_));
+    const ui::Rect shown{area.left * scale_, area.top * scale_, area.width * scale_,
+                         area.height * scale_};
+    const auto pixels = screen_driver::captureWindow(x_, window_, moved(shown, clientOrigin_));
     if (!pixels || (compositor_ && !decorationShows()))
         return std::nullopt;
-    return pixels->part(pixels->area(), {area.left, area.top});
+    return atStandardDensity(*pixels, area);
+}
+
+screen_driver::Image DrillSession::atStandardDensity(const screen_driver::Image& shown,
+                                                     ui::Rect area) const {
+    std::vector<screen_driver::Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x)
+            pixels.push_back(shown.at({shown.area().left + x * scale_ + scale_ / 2,
+                                       shown.area().top + y * scale_ + scale_ / 2}));
+    }
+    return screen_driver::Image(area, std::move(pixels));
 }
 
 bool DrillSession::decorationShows() {
@@ -139,6 +188,15 @@ bool DrillSession::decorationShows() {
 std::optional<screen_driver::Image> DrillSession::capture() {
     if (compositor_)
         return capture(ui::Rect{0, 0, clientSize.width, clientSize.height});
+    const auto shown = screen_driver::captureWindow(x_, window_);
+    if (!shown || scale_ == 1)
+        return shown;
+    return atStandardDensity(*shown, {0, 0, shown->width() / scale_, shown->height() / scale_});
+}
+
+std::optional<screen_driver::Image> DrillSession::captureAsShown() {
+    if (compositor_)
+        return capture();
     return screen_driver::captureWindow(x_, window_);
 }
 

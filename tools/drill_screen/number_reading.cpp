@@ -77,30 +77,59 @@ double mismatch(const NumberReader::Glyph& a, const NumberReader::Glyph& b) {
     return static_cast<double>(differing) / (width * height);
 }
 
+// The text drawn here in the font, black-on-white as the window draws it, and a test of which
+// of its pixels are ink.
+struct DrawnText {
+    QImage image;
+    bool isInk(int x, int y, Rgb colour) const {
+        const QColor pixel = image.pixelColor(x, y);
+        return screen_driver::isNear(Rgb{static_cast<std::uint8_t>(pixel.red()),
+                                         static_cast<std::uint8_t>(pixel.green()),
+                                         static_cast<std::uint8_t>(pixel.blue())},
+                                     colour, mostlyInk);
+    }
+};
+
+DrawnText draw(const ui::Font& font, const QString& text) {
+    const qtui::MatchedFont matched = qtui::matchFont(font);
+    const QFontMetrics metrics(matched.font);
+    QImage image(metrics.horizontalAdvance(text) * 2, metrics.height() * 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(matched.font);
+    painter.setPen(qtui::toQColor(font.color));
+    painter.drawText(QPoint(metrics.horizontalAdvance(text) / 2, metrics.ascent()), text);
+    painter.end();
+    return {std::move(image)};
+}
+
+// The ink of an area as one glyph, cut to its extent; empty when there is none.
+NumberReader::Glyph wholeInk(ui::Rect area, const auto& isInk) {
+    int left = area.right(), top = area.bottom(), right = area.left, bottom = area.top;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x)
+            if (isInk(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    NumberReader::Glyph glyph{{std::max(0, right - left), std::max(0, bottom - top)}, {}};
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            glyph.ink.push_back(isInk(x, y));
+    return glyph;
+}
+
 } // namespace
 
 NumberReader::NumberReader(const ui::Font& font) : colour_(font.color) {
-    const qtui::MatchedFont matched = qtui::matchFont(font);
-    const QFontMetrics metrics(matched.font);
-    lineHeight_ = metrics.height();
+    lineHeight_ = QFontMetrics(qtui::matchFont(font).font).height();
     for (char digit = '0'; digit <= '9'; ++digit) {
-        const QString text(QChar::fromLatin1(digit));
-        QImage image(metrics.horizontalAdvance(text) * 2, lineHeight_, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setFont(matched.font);
-        painter.setPen(qtui::toQColor(font.color));
-        painter.drawText(QPoint(metrics.horizontalAdvance(text) / 2, metrics.ascent()), text);
-        painter.end();
-        const auto isInk = [&](int x, int y) {
-            const QColor pixel = image.pixelColor(x, y);
-            return screen_driver::isNear(Rgb{static_cast<std::uint8_t>(pixel.red()),
-                                             static_cast<std::uint8_t>(pixel.green()),
-                                             static_cast<std::uint8_t>(pixel.blue())},
-                                         colour_, mostlyInk);
-        };
-        const auto drawn = glyphsIn({0, 0, image.width(), image.height()}, isInk);
-        digits_.push_back(drawn.empty() ? Glyph{} : drawn.front());
+        const DrawnText drawn = draw(font, QString(QChar::fromLatin1(digit)));
+        const auto glyphs = glyphsIn({0, 0, drawn.image.width(), drawn.image.height()},
+                                     [&](int x, int y) { return drawn.isInk(x, y, colour_); });
+        digits_.push_back(glyphs.empty() ? Glyph{} : glyphs.front());
     }
 }
 
@@ -130,6 +159,18 @@ std::string NumberReader::trailingNumber(const Image& window, ui::Rect area) con
         number.insert(number.begin(), digit);
     }
     return number;
+}
+
+double glyphMismatch(const Image& window, ui::Rect area, const ui::Font& font, char16_t character) {
+    const DrawnText drawn = draw(font, QString(QChar(character)));
+    const auto here = wholeInk({0, 0, drawn.image.width(), drawn.image.height()},
+                               [&](int x, int y) { return drawn.isInk(x, y, font.color); });
+    const auto shown = wholeInk(area, [&](int x, int y) {
+        return screen_driver::isNear(window.at({x, y}), font.color, mostlyInk);
+    });
+    if (here.ink.empty() || shown.ink.empty())
+        return std::numeric_limits<double>::infinity();
+    return mismatch(here, shown);
 }
 
 } // namespace drill_screen

@@ -37,4 +37,10 @@ private:
     std::vector<Glyph> digits_; // '0' to '9'
 };
 
+// How far the ink of the font's colour in area differs from character drawn here in the font:
+// the share of differing pixels, their extents laid over each other at the top-left corners;
+// infinity when either shows nothing or their sizes differ by more than a couple of pixels.
+double glyphMismatch(const screen_driver::Image& window, ui::Rect area, const ui::Font& font,
+                     char16_t character);
+
 } // namespace drill_screen

@@ -11,7 +11,7 @@ namespace screen_driver {
 
 namespace {
 
-constexpr const char* screenGeometry = "1024x768x24";
+constexpr const char* screenDepth = "24";
 constexpr const char* screenDpi = "96";
 
 // Owns one end of a pipe.
@@ -57,7 +57,9 @@ std::string readDisplayName(int fd, std::chrono::milliseconds timeout) {
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay(std::chrono::milliseconds startTimeout) {
+VirtualDisplay::VirtualDisplay(std::chrono::milliseconds startTimeout, ui::Size screen) {
+    const std::string geometry =
+        std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x" + screenDepth;
     int ends[2];
     if (::pipe(ends) != 0)
         throw std::runtime_error("cannot create a pipe for Xvfb");
@@ -66,9 +68,9 @@ VirtualDisplay::VirtualDisplay(std::chrono::milliseconds startTimeout) {
     // Only the write end goes to the server.
     ::fcntl(readEnd.get(), F_SETFD, FD_CLOEXEC);
     server_ = std::make_unique<ChildProcess>(
-        "Xvfb", std::vector<std::string>{"-displayfd", std::to_string(writeEnd.get()), "-screen",
-                                         "0", screenGeometry, "-dpi", screenDpi, "-nolisten", "tcp",
-                                         "-noreset"});
+        "Xvfb",
+        std::vector<std::string>{"-displayfd", std::to_string(writeEnd.get()), "-screen", "0",
+                                 geometry, "-dpi", screenDpi, "-nolisten", "tcp", "-noreset"});
     writeEnd.close();
     name_ = readDisplayName(readEnd.get(), startTimeout);
 }

@@ -115,8 +115,12 @@ void GdiElementPainter::paint(const ui::InputBox& box) {
     const int saved = SaveDC(context_);
     IntersectClipRect(context_, field.left, field.top, field.right, field.bottom);
     fill(context_, field, toColorRef(ui::colors::white));
-    SetDCBrushColor(context_, toColorRef(ui::colors::gray));
-    FrameRect(context_, &field, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    // The border runs inside the box, one model pixel from each edge: a box of one pixel
+    // across (the input box shrunk at start-up) has no room for it and shows white.
+    if (box.bounds().width > 1 && box.bounds().height > 1) {
+        SetDCBrushColor(context_, toColorRef(ui::colors::gray));
+        FrameRect(context_, &field, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
 
     const MatchedFont& matched = writeWith(deviceFont(box.font()));
     const std::wstring text = displayedText(matched, box.text());
