@@ -62,6 +62,14 @@ windows: windows-dependencies
 	cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target kestrova_package_contents
 	cd $(WINDOWS_BUILD_DIR) && cpack
 
+# Screenshots of kestrova.exe played under Wine on a virtual display, at 96 and at 192 dpi:
+# $(WINDOWS_BUILD_DIR)/screenshots/96dpi/ and 192dpi/.
+.PHONY: windows-screenshots
+windows-screenshots: windows build
+	@$(BUILD_DIR)/tools/drill_screen/kestrova-demo --windows tools/wine/run-under-wine.sh \
+		$(WINDOWS_BUILD_DIR)/screenshots-wine-prefix $(WINDOWS_BUILD_DIR)/kestrova.exe \
+		$(WINDOWS_BUILD_DIR)/screenshots
+
 dependencies:
 	@tools/install-dependencies.sh
 

@@ -5,6 +5,11 @@
 // of the demonstration's own, removed at the end, so the user's own history is never touched.
 //
 //     kestrova-demo PROGRAM SCREENSHOT_FOLDER
+//     kestrova-demo --windows WINE_WRAPPER WINE_PREFIX PROGRAM.exe SCREENSHOT_FOLDER
+//
+// With --windows the Windows program plays the first drill under Wine with a window manager, at
+// 96 dpi and at twice that (Wine's LogPixels), its screenshots in a folder for each density;
+// it has no history, so neither the progress window nor the second drill.
 
 // Qt first: Xlib's headers define Status and Bool as macros, which Qt also uses as names.
 #include <QGuiApplication>
@@ -87,17 +92,20 @@ int fail(const char* what) {
     return 1;
 }
 
-int playToQuit(const std::string& program, const std::filesystem::path& home, Screenshots& shots) {
-    const auto programOutput = shots.file("kestrova.log");
-    DrillSession session(program, Desktop::x11, programOutput);
+// The first drill, from the intro to the final score; the window's screenshots as the screen
+// shows it, at the density the program draws at.
+int playToQuit(DrillSession& session, const std::filesystem::path& programOutput,
+               Screenshots& shots) {
     std::printf("Kestrova runs on virtual display %s (its output goes to %s); screenshots:\n",
                 session.displayName().c_str(), programOutput.c_str());
-    shots.save(waitForFramedWindow(session), "intro");
+    if (!waitForFramedWindow(session))
+        return fail("the window never showed its frame");
+    shots.save(session.captureAsShown(), "intro");
 
     auto question = waitForQuestion(session, 0);
     if (!question)
         return fail("no question showed");
-    shots.save(question->window, "first-question");
+    shots.save(session.captureAsShown(), "first-question");
 
     for (int i = 1; i <= rightAnswers; ++i) {
         const auto seen = answer(session, question->letter, {MarkShape::Tick, MarkColour::Blue});
@@ -106,7 +114,7 @@ int playToQuit(const std::string& program, const std::filesystem::path& home, Sc
         if (!question)
             return fail("no next question showed");
     }
-    shots.save(question->window, "next-question");
+    shots.save(session.captureAsShown(), "next-question");
 
     const auto wrong =
         answer(session, wrongLetterFor(question->letter), {MarkShape::Cross, MarkColour::Red});
@@ -123,14 +131,39 @@ int playToQuit(const std::string& program, const std::filesystem::path& home, Sc
         return fail("the confirmation box did not close on Return");
 
     const auto final = waitForFinalScreen(session);
-    shots.save(final ? std::optional(final->window) : session.capture(), "final-score");
+    shots.save(session.captureAsShown(), "final-score");
+    if (!final)
+        return fail("the final score did not fill the window");
     const auto status = session.program().waitForExit(exitTimeout);
     if (!status)
         return fail("the program did not end after the final score");
     std::printf("The program ended with status %d.\n", *status);
-    if (*status == 0)
-        showProgress(program, session, home, shots);
     return *status;
+}
+
+int playToQuitAndShowProgress(const std::string& program, const std::filesystem::path& home,
+                              Screenshots& shots) {
+    const auto programOutput = shots.file("kestrova.log");
+    DrillSession session(program, Desktop::x11, programOutput);
+    const int status = playToQuit(session, programOutput, shots);
+    if (status == 0)
+        showProgress(program, session, home, shots);
+    return status;
+}
+
+// The first drill of the Windows program under Wine at each density, in a folder of its own.
+int playOnWindows(const WineRun& wine, const std::string& program,
+                  const std::filesystem::path& folder) {
+    for (const int dpi : {96, 192}) {
+        Screenshots shots(folder / (std::to_string(dpi) + "dpi"));
+        const auto programOutput = shots.file("kestrova.log");
+        DrillSession session(program, WineRun{wine.wrapper, wine.prefix, dpi}, programOutput);
+        std::printf("At %d dpi:\n", dpi);
+        if (const int status = playToQuit(session, programOutput, shots); status != 0)
+            return status;
+    }
+    std::printf("Screenshots are in %s\n", std::filesystem::absolute(folder).c_str());
+    return 0;
 }
 
 // The final score as the summary shows it.
@@ -170,18 +203,24 @@ int playToGraduation(const std::string& program, Screenshots& shots) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM SCREENSHOT_FOLDER\n", argv[0]);
+    const bool windows = argc == 6 && std::string(argv[1]) == "--windows";
+    if (argc != 3 && !windows) {
+        std::fprintf(stderr,
+                     "usage: %s PROGRAM SCREENSHOT_FOLDER\n"
+                     "       %s --windows WINE_WRAPPER WINE_PREFIX PROGRAM.exe SCREENSHOT_FOLDER\n",
+                     argv[0], argv[0]);
         return 2;
     }
     // Qt draws the digits the summary is read with; the demonstration itself shows nothing.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     try {
+        if (windows)
+            return playOnWindows(WineRun{argv[2], argv[3]}, argv[4], argv[5]);
         Screenshots shots(argv[2]);
         const scratch::TemporaryFolder home;
         takeForHome(home.path());
-        int status = playToQuit(argv[1], home.path(), shots);
+        int status = playToQuitAndShowProgress(argv[1], home.path(), shots);
         if (status == 0)
             status = playToGraduation(argv[1], shots);
         std::printf("Screenshots are in %s\n", std::filesystem::absolute(argv[2]).c_str());

@@ -72,7 +72,7 @@ AnswerSeen answer(DrillSession& session, char letter, Mark awaited) {
         seen.awaitedMarkSeen = true;
         return true;
     });
-    seen.window = session.capture();
+    seen.window = session.captureAsShown();
 
     seen.scoreChanged =
         screen_driver::pollFor(scoreTimeout, pollInterval, [&] {

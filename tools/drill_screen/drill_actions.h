@@ -46,7 +46,7 @@ struct AnswerSeen {
     std::vector<Mark> marks;      // each change of the mark area, in order
     bool awaitedMarkSeen = false; // the last of marks is the awaited one
     bool scoreChanged = false;    // the score's digits changed from before the key press
-    std::optional<screen_driver::Image> window; // the window as the mark showed
+    std::optional<screen_driver::Image> window; // the window as the mark showed (as shown)
 };
 
 // Types letter into the window and watches the mark area for awaited and the score for a

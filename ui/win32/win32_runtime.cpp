@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -150,12 +151,22 @@ void Win32Runtime::beep() {
 }
 
 void Win32Runtime::pause(int milliseconds) {
-    // Whatever is still waiting to be painted goes to the screen before the thread blocks.
-    if (window_ && window_->handle()) {
-        RedrawWindow(window_->handle(), nullptr, nullptr, RDW_UPDATENOW);
-        GdiFlush();
+    // The thread blocks: no timer, key or other message is taken. Only the window's painting
+    // goes on, first of whatever still waits to be painted, then of what the screen uncovers
+    // meanwhile: without a compositor (Wine on an X server) the part under a box closed just
+    // before is uncovered after the final frame, and would show the box until the pause ends.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (window_ && window_->handle()) {
+            RedrawWindow(window_->handle(), nullptr, nullptr, RDW_UPDATENOW);
+            GdiFlush();
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return;
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left.count()), QS_PAINT, 0);
     }
-    Sleep(static_cast<DWORD>(std::max(milliseconds, 0)));
 }
 
 void Win32Runtime::closeWindow() {
