@@ -55,6 +55,11 @@ files_of() {
     (cd "$1" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 }
 
+# Every file below a folder with the checksum of its contents, one a line.
+contents_of() {
+    (cd "$1" && find . -type f -exec md5sum {} + | LC_ALL=C sort -k 2)
+}
+
 # Whether the program opens its drill window on a virtual display: the window is looked up by its
 # title, then the program is ended.
 opens_window() {
@@ -220,6 +225,10 @@ window)
     ;;
 uninstall)
     load_folders
+    # The learner's history as the installed program left it (the window's case ran it, and it
+    # keeps its history there), which the uninstaller must leave as it is.
+    history_before=$(contents_of "$history_dir")
+    [ -n "$history_before" ] || fail "no history to keep in $history_dir"
     # Run in place (_?=), the uninstaller is waited for; it leaves only itself, which Windows does
     # not let a running program delete, to the one who ran it.
     in_wine "$prefix" "$install_dir/Uninstall.exe" /S "_?=$install_windows" ||
@@ -232,9 +241,8 @@ uninstall)
     for key in "$uninstall_key" "$vendor_key"; do
         ! key_exists "$key" || fail "the uninstaller left the key $key"
     done
-    [ "$(cat "$history_dir/history.sqlite")" = "$history_text" ] ||
+    [ "$(contents_of "$history_dir")" = "$history_before" ] ||
         fail "the uninstaller touched the learner's history"
-    [ "$(files_of "$history_dir")" = history.sqlite ] || fail "the history folder changed"
     ;;
 zip)
     unpacked=$work/unpacked

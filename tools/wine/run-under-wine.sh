@@ -43,6 +43,13 @@ mkdir -p "$(dirname "$prefix")"
         fi
         touch "$prefix/.made"
     fi
+    # Wine's desktop, started by the first program of a server, keeps the display it was started
+    # with: a program with the display in a prefix whose server last ran programs without one
+    # would open its window on no screen. The server of such a run is ended first.
+    if $keep_display; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
     start_server
 ) 9>"$prefix.lock"
 
