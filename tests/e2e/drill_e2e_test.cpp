@@ -46,9 +46,10 @@ constexpr auto noBoxWithin = 1500ms;
 constexpr auto summarySettles = 500ms;
 
 // The first question lights its key about 2.8 s after the window shows; a busy machine may
-// add a little.
+// add a little. The test finds the window only once the desktop has mapped it, which a loaded
+// compositor does up to most of a second after the program showed it.
 constexpr auto firstQuestionAfterWindow = 2800ms;
-constexpr auto firstQuestionEarliest = firstQuestionAfterWindow - 300ms;
+constexpr auto firstQuestionEarliest = firstQuestionAfterWindow - 800ms;
 constexpr auto firstQuestionLatest = firstQuestionAfterWindow + 1500ms;
 // The radical drawn by Qt in the Kai face differs from the shown one in a few smoothed edge
 // pixels at most; another face's strokes differ in a large share of the glyph.
