@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace history {
 
@@ -13,10 +15,8 @@ namespace {
 // The log and a size the writer keeps it to after a copy back, in bytes.
 constexpr std::int64_t logSizeLimit = 4 * 1024 * 1024;
 
-Database& configured(Database& database) {
-    sqlite3_busy_timeout(database.handle(), HistoryWriter::busyTimeoutMs);
-    if (sqlite3_db_readonly(database.handle(), "main") == 1)
-        throw DatabaseError(SQLITE_READONLY, "the history file is read-only");
+// Sets the connection up to write the history, and makes or updates its layout.
+void configure(Database& database) {
     // Committing only appends to the log, with no wait for the disk: an answer is safe from
     // the program being killed, and a crash of the whole machine loses at most the answers
     // since the last copy back.
@@ -34,7 +34,28 @@ Database& configured(Database& database) {
                      std::to_string(HistoryWriter::pageCacheBytes / 1024));
     migrate(database);
     database.execute("PRAGMA synchronous = NORMAL");
-    return database;
+}
+
+Database& configured(Database& database) {
+    sqlite3_busy_timeout(database.handle(), HistoryWriter::busyTimeoutMs);
+    if (sqlite3_db_readonly(database.handle(), "main") == 1)
+        throw DatabaseError(SQLITE_READONLY, "the history file is read-only");
+    // Two programs opening a new history at once: SQLite refuses the switch to the log, or the
+    // first write, at once rather than through the busy handler while the other holds its lock
+    // for the same steps. Every step may be taken again, so they are, for as long as the
+    // writer waits for a lock.
+    const auto giveUpAt =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(HistoryWriter::busyTimeoutMs);
+    for (;;) {
+        try {
+            configure(database);
+            return database;
+        } catch (const DatabaseError& error) {
+            if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUpAt)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void bindDrill(Statement& statement, const DrillRow& drill) {
