@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 // A final score above this graduates: the drill ends with the graduation summary.
 inline constexpr long long graduationScore = 75000;
@@ -24,4 +26,27 @@ struct DrillEnd {
     bool graduated = false;
     std::int64_t endedAt = 0;
     std::int64_t drilledMs = 0;
+};
+
+// What the characters drill tells whoever keeps its history: each character question once it is
+// over (answered whole, lost on a wrong letter, or timed out) and the drill's end (a DrillEnd,
+// never graduated). Instants are microseconds on the runtime's monotonic clock.
+struct CharacterAnswer {
+    char32_t character = 0;
+    int cangjieVersion = 3; // 3 or 5
+    // What was typed, in order: the right letters in lower case, then the wrong character if one
+    // was typed (whatever it was).
+    std::u16string typed;
+    // Where in the code the wrong character came, from 0; none when the code was typed whole or
+    // the power ran out.
+    std::optional<int> wrongPosition;
+    bool right = false;
+    std::int64_t powerLeft = 0;
+    // Milliseconds from the question's opening to each typed character.
+    std::vector<std::int64_t> msToEachLetter;
+    std::int64_t openedAt = 0;
+    std::int64_t judgedAt = 0;
+    std::int64_t scoreAfter = 0;
+    std::int64_t level = 0;
+    std::int64_t drilledMs = 0; // the drill's clock: from its first countdown tick on
 };
