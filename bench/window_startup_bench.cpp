@@ -6,14 +6,16 @@
 // cancel confirmation boxes, and the drill counts down questions for the processor figure, once
 // at the slowest pace and once, with its score held at level 41, at the fastest.
 //
-//     window_startup_bench [--runs N] [--earlier DRILL HELD_LEVEL_WINDOW]
+//     window_startup_bench [--runs N] [--earlier DRILL HELD_LEVEL_WINDOW] [--windows-only]
+//                          [--windows-program KESTROVA.EXE]
 //
 // Where the benchmarks are given the Windows build, kestrova.exe and a bare Win32 window that
 // paints the same texts in the same faces are then measured the same way under Wine, on the
 // same X server: start-up and resident memory.
 //
 // --earlier measures another build of the drill (and of held_level_window) in the same runs,
-// for a before-and-after of a change.
+// for a before-and-after of a change. --windows-only measures only the Windows programs, and
+// --windows-program another build of kestrova.exe in place of the Windows build's.
 #include "bench/confirmation_round.h"
 #include "bench/first_frame.h"
 #include "bench/process_usage.h"
@@ -214,6 +216,8 @@ struct Options {
     // Another build of the drill and of its window held at level 41, measured in the same runs
     // for a before-and-after: --earlier DRILL HELD_LEVEL_WINDOW.
     std::optional<std::pair<std::string, std::string>> earlier;
+    bool windowsOnly = false;
+    std::optional<std::string> windowsProgram;
 };
 
 Options optionsFromArguments(int argc, char* argv[]) {
@@ -223,6 +227,10 @@ Options optionsFromArguments(int argc, char* argv[]) {
             options.runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--earlier") == 0 && i + 2 < argc)
             options.earlier = {argv[i + 1], argv[i + 2]}, i += 2;
+        else if (std::strcmp(argv[i], "--windows-only") == 0)
+            options.windowsOnly = true;
+        else if (std::strcmp(argv[i], "--windows-program") == 0 && i + 1 < argc)
+            options.windowsProgram = argv[++i];
     }
     return options;
 }
@@ -312,12 +320,12 @@ void printReport(std::map<std::string, Series>& series, int runs, const std::str
 
 #ifdef WINDOWS_PROGRAM
 // kestrova.exe against the bare Win32 window, both under Wine, measured as the drill is.
-void measureUnderWine(const std::string& display, screen_driver::XConnection& x, int runs) {
+void measureUnderWine(const std::string& display, screen_driver::XConnection& x, int runs,
+                      const std::string& program) {
     // A new prefix is made here, before anything is timed.
     screen_driver::setWineDpi(wine);
-    const std::vector<Program> compared{
-        underWine("kestrova.exe", WINDOWS_PROGRAM, "Velquist   Tarnwick"),
-        underWine("bare.exe", WINDOWS_BARE_WINDOW, "Bare window")};
+    const std::vector<Program> compared{underWine("kestrova.exe", program, "Velquist   Tarnwick"),
+                                        underWine("bare.exe", WINDOWS_BARE_WINDOW, "Bare window")};
     for (const Program& program : compared)
         runOnce(program, display, x, true);
     std::map<std::string, Series> series;
@@ -342,11 +350,49 @@ void measureUnderWine(const std::string& display, screen_driver::XConnection& x,
 }
 #endif
 
+// The drill against the floor and the bare window on Xvfb, with the earlier build if given.
+void measureOnLinux(const std::string& display, screen_driver::XConnection& x,
+                    const Options& options) {
+    const int runs = options.runs;
+    // The compared programs, then the drill at the fastest pace for its processor.
+    std::vector<Program> compared{drill("drill", KESTROVA_PROGRAM), floorWindow(), bareWindow()};
+    std::vector<Program> fastest{drillAtFastestPace("drill at 60 ms", HELD_LEVEL_PROGRAM)};
+    if (options.earlier) {
+        compared.push_back(drill("earlier", options.earlier->first));
+        fastest.push_back(drillAtFastestPace("earlier at 60 ms", options.earlier->second));
+    }
+    for (const Program& program : compared)
+        runOnce(program, display, x, true);
+
+    std::map<std::string, Series> series;
+    for (int i = 0; i < runs; ++i) {
+        // Each program goes first in turn, so a drift of the machine weighs on all alike.
+        for (std::size_t turn = 0; turn < compared.size(); ++turn) {
+            const Program& program = compared[(turn + i) % compared.size()];
+            const Run run = runOnce(program, display, x, false);
+            series[program.name].add(run);
+            std::fprintf(stderr,
+                         "run %d %-6s: start-up %4.0f ms, resident %6.0f KiB, after a box "
+                         "%6.0f KiB, %.2f KiB more a box, processor %.2f %%\n",
+                         i + 1, program.name, run.startupMs, run.residentKib,
+                         run.residentAfterBoxKib, run.growthPerBoxKib, run.processorPercent);
+        }
+        for (const Program& program : fastest) {
+            const Run run = runOnce(program, display, x, false);
+            series[program.name].add(run);
+            std::fprintf(stderr, "run %d %s: processor %.2f %%\n", i + 1, program.name,
+                         run.processorPercent);
+        }
+    }
+    printReport(series, runs, "drill", "drill at 60 ms");
+    if (options.earlier)
+        printReport(series, runs, "earlier", "earlier at 60 ms");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const Options options = optionsFromArguments(argc, argv);
-    const int runs = options.runs;
     try {
         // The drill opens its history after the first frame: a new one in a folder of the
         // run's, not the user's.
@@ -354,42 +400,11 @@ int main(int argc, char* argv[]) {
         setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
         screen_driver::VirtualDisplay display;
         screen_driver::XConnection x(display.name());
-        // The compared programs, then the drill at the fastest pace for its processor.
-        std::vector<Program> compared{drill("drill", KESTROVA_PROGRAM), floorWindow(),
-                                      bareWindow()};
-        std::vector<Program> fastest{drillAtFastestPace("drill at 60 ms", HELD_LEVEL_PROGRAM)};
-        if (options.earlier) {
-            compared.push_back(drill("earlier", options.earlier->first));
-            fastest.push_back(drillAtFastestPace("earlier at 60 ms", options.earlier->second));
-        }
-        for (const Program& program : compared)
-            runOnce(program, display.name(), x, true);
-
-        std::map<std::string, Series> series;
-        for (int i = 0; i < runs; ++i) {
-            // Each program goes first in turn, so a drift of the machine weighs on all alike.
-            for (std::size_t turn = 0; turn < compared.size(); ++turn) {
-                const Program& program = compared[(turn + i) % compared.size()];
-                const Run run = runOnce(program, display.name(), x, false);
-                series[program.name].add(run);
-                std::fprintf(stderr,
-                             "run %d %-6s: start-up %4.0f ms, resident %6.0f KiB, after a box "
-                             "%6.0f KiB, %.2f KiB more a box, processor %.2f %%\n",
-                             i + 1, program.name, run.startupMs, run.residentKib,
-                             run.residentAfterBoxKib, run.growthPerBoxKib, run.processorPercent);
-            }
-            for (const Program& program : fastest) {
-                const Run run = runOnce(program, display.name(), x, false);
-                series[program.name].add(run);
-                std::fprintf(stderr, "run %d %s: processor %.2f %%\n", i + 1, program.name,
-                             run.processorPercent);
-            }
-        }
-        printReport(series, runs, "drill", "drill at 60 ms");
-        if (options.earlier)
-            printReport(series, runs, "earlier", "earlier at 60 ms");
+        if (!options.windowsOnly)
+            measureOnLinux(display.name(), x, options);
 #ifdef WINDOWS_PROGRAM
-        measureUnderWine(display.name(), x, runs);
+        measureUnderWine(display.name(), x, options.runs,
+                         options.windowsProgram.value_or(WINDOWS_PROGRAM));
 #endif
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -27,8 +27,9 @@ fi
 # never start one each, with its output closed so that it holds none of the caller's pipes open
 # (a test runner would wait for them), and kept 20 s after its last program, so that the next one
 # of a run does not meet a server that is just shutting down.
+# True when it started a new server, false when one was running.
 start_server() {
-    wineserver --persistent=20 </dev/null >/dev/null 2>&1 9>&- || true
+    wineserver --persistent=20 </dev/null >/dev/null 2>&1 9>&-
 }
 
 mkdir -p "$(dirname "$prefix")"
@@ -44,13 +45,22 @@ mkdir -p "$(dirname "$prefix")"
         touch "$prefix/.made"
     fi
     # Wine's desktop, started by the first program of a server, keeps the display it was started
-    # with: a program with the display in a prefix whose server last ran programs without one
-    # would open its window on no screen. The server of such a run is ended first.
+    # with: a program with the display in a prefix whose server runs for another display, or for
+    # none, would open its window on no screen. The server of such a run is ended first; the
+    # display a server serves is noted beside the prefix when it starts.
+    wanted=none
     if $keep_display; then
+        wanted=display:${DISPLAY:-}
+    fi
+    server_display="$prefix.server-display"
+    if start_server; then
+        echo "$wanted" >"$server_display"
+    elif $keep_display && [ "$(cat "$server_display" 2>/dev/null)" != "$wanted" ]; then
         wineserver -k 2>/dev/null || true
         wineserver -w 2>/dev/null || true
+        start_server || true
+        echo "$wanted" >"$server_display"
     fi
-    start_server
 ) 9>"$prefix.lock"
 
 # A program with the display is the caller's to watch and end: it runs as this process.
