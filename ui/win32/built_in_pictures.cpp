@@ -52,8 +52,7 @@ ResourceBytes resourceNamed(std::string_view name) {
     return {static_cast<const BYTE*>(LockResource(loaded)), SizeofResource(program, resource)};
 }
 
-// COM on the calling thread for a scope, and the imaging factory: WIC's libraries are loaded
-// while it lives and unloaded after, unless the thread uses COM beside.
+// COM on the calling thread for a scope, and the imaging factory.
 class ImagingSession {
 public:
     ImagingSession() {

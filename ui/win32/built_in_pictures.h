@@ -14,8 +14,8 @@ namespace win32ui {
 ui::BuiltInPicture findBuiltInPicture(std::string_view name);
 
 // The whole picture, its transparent parts on white; a null image when there is none or it
-// cannot be decoded. Decoded by Windows' own imaging codecs (WIC), whose libraries are loaded for
-// the call alone: a picture is decoded once for each density it is shown at.
+// cannot be decoded. Decoded by Windows' own imaging codecs (WIC), with COM started on the
+// calling thread for the call, so any thread may decode.
 PixelImage decodeBuiltInPicture(std::string_view name);
 
 } // namespace win32ui
