@@ -33,5 +33,6 @@ target_compile_definitions(kestrova_sqlite PRIVATE
     SQLITE_MAX_SCHEMA_RETRY=25
     SQLITE_LIKE_DOESNT_MATCH_BLOBS
     SQLITE_OMIT_LOAD_EXTENSION)
-# SQLite's own source, not the project's: its warnings are not ours to fix.
-target_compile_options(kestrova_sqlite PRIVATE -w)
+# SQLite's own source, not the project's: its warnings are not ours to fix. Built for size:
+# Wine reads a program's whole image into memory, and the history writes a few rows a second.
+target_compile_options(kestrova_sqlite PRIVATE -w -Os)

@@ -73,7 +73,7 @@ void HistoryRecorder::open() {
             moveAsideAndStartAgain(failure.what());
         else
             stop(file_.string() + ": " + failure.what());
-    } catch (const std::exception& failure) { // no memory, no thread for the checkpointer
+    } catch (const std::exception& failure) { // no memory
         stop(file_.string() + ": " + failure.what());
     }
 }

@@ -4,10 +4,9 @@
 
 #include <sqlite3.h>
 
-namespace history {
+#include <system_error>
 
-WalCheckpointer::WalCheckpointer(std::filesystem::path file)
-    : thread_([this, file = std::move(file)] { run(file); }) {}
+namespace history {
 
 WalCheckpointer::~WalCheckpointer() {
     {
@@ -15,7 +14,8 @@ WalCheckpointer::~WalCheckpointer() {
         stopping_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void WalCheckpointer::request() {
@@ -23,12 +23,19 @@ void WalCheckpointer::request() {
         const std::lock_guard lock(mutex_);
         requested_ = true;
     }
+    if (!thread_.joinable()) {
+        try {
+            thread_ = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+            return;
+        }
+    }
     wake_.notify_one();
 }
 
-void WalCheckpointer::run(std::filesystem::path file) {
+void WalCheckpointer::run() {
     try {
-        Database database(file, OpenMode::readWriteCreate);
+        Database database(file_, OpenMode::readWriteCreate);
         // A connection copies the log back only once it has read the file and seen the log.
         database.execute("PRAGMA journal_mode = WAL");
         for (;;) {

@@ -25,6 +25,16 @@ constexpr LONGLONG timerUnitsPerMicrosecond = 10;
 // The system timer's ticks a plain waitable timer wakes at, while the waker lives.
 constexpr UINT systemTimerPeriod = 1; // ms
 
+// timeBeginPeriod or timeEndPeriod, from winmm, which is loaded only where a plain timer needs
+// it: Windows 10 1803 and later have the high-resolution timer, and the library's pages are
+// spared.
+using TimePeriodCall = UINT(WINAPI*)(UINT period);
+TimePeriodCall timePeriodCall(const char* name) {
+    static const HMODULE winmm = LoadLibraryW(L"winmm.dll");
+    const FARPROC call = winmm ? GetProcAddress(winmm, name) : nullptr;
+    return reinterpret_cast<TimePeriodCall>(reinterpret_cast<void*>(call));
+}
+
 void spinUntil(ui::Instant deadline) {
     while (monotonicMicroseconds() < deadline) {
     }
@@ -55,7 +65,8 @@ DeadlineWaker::DeadlineWaker(HWND window, UINT message)
     // timer's ticks, which are made a millisecond apart meanwhile.
     if (!timer_) {
         timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-        systemTimerSped_ = timer_ && timeBeginPeriod(systemTimerPeriod) == TIMERR_NOERROR;
+        const TimePeriodCall speedUp = timePeriodCall("timeBeginPeriod");
+        systemTimerSped_ = timer_ && speedUp && speedUp(systemTimerPeriod) == TIMERR_NOERROR;
     }
     if (!changed_ || !timer_) {
         std::fputs("kestrova: no waitable timer could be made; the drill's timers do not run\n",
@@ -79,7 +90,8 @@ DeadlineWaker::~DeadlineWaker() {
     if (changed_)
         CloseHandle(changed_);
     if (systemTimerSped_)
-        timeEndPeriod(systemTimerPeriod);
+        if (const TimePeriodCall slowDown = timePeriodCall("timeEndPeriod"))
+            slowDown(systemTimerPeriod);
 }
 
 void DeadlineWaker::wakeAt(std::optional<ui::Instant> deadline) {

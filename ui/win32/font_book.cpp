@@ -31,6 +31,16 @@ int CALLBACK noteFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM in
     return 1;
 }
 
+// The installed faces of that name, one for each character set; of every name when it is empty.
+std::vector<LOGFONTW> enumerated(HDC context, std::wstring_view name) {
+    std::vector<LOGFONTW> faces;
+    LOGFONTW request{};
+    request.lfCharSet = DEFAULT_CHARSET;
+    name.substr(0, LF_FACESIZE - 1).copy(request.lfFaceName, LF_FACESIZE - 1);
+    EnumFontFamiliesExW(context, &request, noteFace, reinterpret_cast<LPARAM>(&faces), 0);
+    return faces;
+}
+
 std::u16string keyOf(const ui::Font& font) {
     std::u16string key = font.face;
     key += u'\0';
@@ -41,9 +51,7 @@ std::u16string keyOf(const ui::Font& font) {
 } // namespace
 
 FontBook::FontBook(std::filesystem::path programFolder)
-    : programFolder_(std::move(programFolder)), measuring_(CreateCompatibleDC(nullptr)) {
-    enumerateInstalled();
-}
+    : programFolder_(std::move(programFolder)), measuring_(CreateCompatibleDC(nullptr)) {}
 
 FontBook::~FontBook() {
     for (auto& [key, matched] : fonts_)
@@ -54,27 +62,18 @@ FontBook::~FontBook() {
         RemoveFontResourceExW(loadedFontFile_.c_str(), FR_PRIVATE, nullptr);
 }
 
-void FontBook::enumerateInstalled() {
-    std::vector<LOGFONTW> faces;
-    LOGFONTW all{};
-    all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(measuring_, &all, noteFace, reinterpret_cast<LPARAM>(&faces), 0);
-    installed_.clear();
-    symbolCharset_.clear();
-    for (const LOGFONTW& face : faces) {
-        std::wstring name = lowered(face.lfFaceName);
-        if (face.lfCharSet == SYMBOL_CHARSET)
-            symbolCharset_.insert(name);
-        installed_.insert(std::move(name));
+const FontBook::Installed& FontBook::installed(std::wstring_view face) const {
+    std::wstring name = lowered(face);
+    if (const auto found = installed_.find(name); found != installed_.end())
+        return found->second;
+    Installed found;
+    for (const LOGFONTW& font : enumerated(measuring_, face)) {
+        if (lowered(font.lfFaceName) != name)
+            continue;
+        found.any = true;
+        found.withSymbolCharset = found.withSymbolCharset || font.lfCharSet == SYMBOL_CHARSET;
     }
-}
-
-bool FontBook::isInstalled(std::wstring_view face) const {
-    return installed_.contains(lowered(face));
-}
-
-bool FontBook::hasSymbolCharset(std::wstring_view face) const {
-    return symbolCharset_.contains(lowered(face));
+    return installed_.emplace(std::move(name), found).first->second;
 }
 
 std::wstring FontBook::firstInstalled(std::initializer_list<std::wstring_view> candidates) const {
@@ -99,7 +98,20 @@ void FontBook::loadShippedKaiFace() {
         return;
     }
     loadedFontFile_ = file;
-    enumerateInstalled();
+    installed_.clear();
+}
+
+// The first by name of the installed faces that call themselves Kai, in lower case; empty when
+// there is none.
+std::wstring FontBook::anyKaiFace() const {
+    std::wstring first;
+    for (const LOGFONTW& font : enumerated(measuring_, {})) {
+        std::wstring name = lowered(font.lfFaceName);
+        if ((name.find(L"kai") != name.npos || name.find(L'楷') != name.npos) &&
+            (first.empty() || name < first))
+            first = std::move(name);
+    }
+    return first;
 }
 
 // The Traditional Chinese Kai face: the system's, else the one shipped beside the program, else
@@ -113,13 +125,8 @@ std::wstring FontBook::kaiFace() {
         loadShippedKaiFace();
         kai_ = firstInstalled({shippedKaiFace, L"AR PL UKai HK"});
     }
-    if (kai_.empty()) {
-        const auto kai = std::find_if(installed_.begin(), installed_.end(), [](const auto& face) {
-            return face.find(L"kai") != face.npos || face.find(L'楷') != face.npos;
-        });
-        if (kai != installed_.end())
-            kai_ = *kai;
-    }
+    if (kai_.empty())
+        kai_ = anyKaiFace();
     return kai_;
 }
 

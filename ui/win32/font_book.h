@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,11 +25,11 @@ struct MatchedFont {
 // The GDI fonts of the window, made once for each face, character set and pixel height.
 //
 // Windows and Wine hand out a substitute for a face they lack without saying so, so a face is
-// taken only where enumerating the installed faces finds it, else its substitutes are tried in
-// order; a face that is not installed at all falls back to one that is, so every label paints.
-// Where the Kai face ("標楷體", "DFKai-SB") is missing, the Kai face shipped beside the program
-// is loaded for this program alone. The symbol face of the tick and the cross is replaced by
-// ordinary characters from a face that has them where it is missing.
+// taken only where enumerating the installed faces of that name finds it, else its substitutes
+// are tried in order; a face that is not installed at all falls back to one that is, so every label
+// paints. Where the Kai face ("標楷體", "DFKai-SB") is missing, the Kai face shipped beside the
+// program is loaded for this program alone. The symbol face of the tick and the cross is replaced
+// by ordinary characters from a face that has them where it is missing.
 class FontBook {
 public:
     // The shipped Kai face is looked for in that folder.
@@ -57,17 +57,25 @@ private:
     std::wstring firstInstalled(const std::vector<std::u16string>& candidates) const;
     std::wstring kaiFace();
     std::wstring tickAndCrossFace();
-    bool isInstalled(std::wstring_view face) const;
-    bool hasSymbolCharset(std::wstring_view face) const;
+    struct Installed {
+        bool any = false;
+        bool withSymbolCharset = false;
+    };
+    // Enumerates the faces of that name alone, once: a whole enumeration takes a while where
+    // the system has many faces.
+    const Installed& installed(std::wstring_view face) const;
+    bool isInstalled(std::wstring_view face) const { return installed(face).any; }
+    bool hasSymbolCharset(std::wstring_view face) const {
+        return installed(face).withSymbolCharset;
+    }
     bool hasGlyphs(const std::wstring& face, std::wstring_view characters);
-    void enumerateInstalled();
+    std::wstring anyKaiFace() const;
     void loadShippedKaiFace();
 
     std::filesystem::path programFolder_;
     HDC measuring_;
-    // Installed faces, in lower case, and those among them with the symbol character set.
-    std::set<std::wstring> installed_;
-    std::set<std::wstring> symbolCharset_;
+    // What was found of each face looked for, by its name in lower case.
+    mutable std::map<std::wstring, Installed> installed_;
     std::filesystem::path loadedFontFile_;
     bool kaiLooked_ = false;
     std::wstring kai_;

@@ -6,6 +6,7 @@
 
 #include <imm.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -69,8 +70,7 @@ SIZE FormWindow::outerSizeAt(const DeviceScale& scale) const {
 
 void FormWindow::useScale(const DeviceScale& scale) {
     scale_ = scale;
-    const ui::Size client = form_.clientSize();
-    frame_ = DeviceBitmap(scale.device(client.width), scale.device(client.height));
+    frame_ = DeviceBitmap();
 }
 
 void FormWindow::show() {
@@ -170,14 +170,25 @@ void FormWindow::paint() {
     const HDC target = BeginPaint(window_, &paintStruct);
     const std::vector<RECT> areas = rectanglesOf(region);
     DeleteObject(region);
+    const RECT& bounds = paintStruct.rcPaint;
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    if (width > 0 && height > 0 && (frame_.width() < width || frame_.height() < height))
+        frame_ = DeviceBitmap(std::max(frame_.width(), width), std::max(frame_.height(), height));
     if (!frame_.isNull()) {
         for (const RECT& area : areas)
-            paintArea(area);
+            paintArea(area, bounds);
         for (const RECT& area : areas)
             BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                   frame_.context(), area.left, area.top, SRCCOPY);
+                   frame_.context(), area.left - bounds.left, area.top - bounds.top, SRCCOPY);
     }
     EndPaint(window_, &paintStruct);
+    // A frame of the whole window serves the first paint and uncovering alone: it is let go,
+    // and the small frames of the countdown's paints are kept.
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (frame_.width() >= client.right && frame_.height() >= client.bottom)
+        frame_ = DeviceBitmap();
     if (!painted_) {
         painted_ = true;
         if (afterFirstFrame_)
@@ -191,9 +202,11 @@ void FormWindow::afterFirstFrame(std::function<void()> action) {
         PostMessageW(window_, firstFrameMessage, 0, 0);
 }
 
-void FormWindow::paintArea(const RECT& area) {
+void FormWindow::paintArea(const RECT& area, const RECT& frameBounds) {
     const HDC frame = frame_.context();
     const int saved = SaveDC(frame);
+    // The frame holds the paint's bounding rectangle: drawn in window coordinates, offset.
+    SetViewportOrgEx(frame, -frameBounds.left, -frameBounds.top, nullptr);
     IntersectClipRect(frame, area.left, area.top, area.right, area.bottom);
     const COLORREF windowColor = toColorRef(form_.color());
     SetDCBrushColor(frame, windowColor);

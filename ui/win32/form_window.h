@@ -20,7 +20,7 @@ namespace win32ui {
 //
 // It is drawn at its monitor's density: its client area is the form's 96-dpi size times
 // dpi / 96, made again when the density changes (moved to another monitor, the setting
-// changed). Paints go through a bitmap of the client area's size and are copied to the window
+// changed). Paints go through a bitmap of the painted area's size and are copied to the window
 // whole, so no half-drawn frame shows. The input method is detached from it, so the drill gets
 // the raw letters even while a Chinese input method is on; Tab never arrives. Its activation
 // is the form's activation.
@@ -60,7 +60,8 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void paint();
-    void paintArea(const RECT& area);
+    // Paints an area of the window into the frame, which holds the rectangle frameBounds.
+    void paintArea(const RECT& area, const RECT& frameBounds);
     // The outer rectangle that gives the client area its size at the density.
     SIZE outerSizeAt(const DeviceScale& scale) const;
     void useScale(const DeviceScale& scale);

@@ -4,6 +4,8 @@
 #include "ui/win32/built_in_pictures.h"
 #include "ui/win32/picture_drawing_painting.h"
 
+#include <system_error>
+
 namespace win32ui {
 
 namespace {
@@ -32,7 +34,26 @@ const DeviceBitmap& PictureStore::imageFor(const ui::Picture& picture, const Dev
     return found->second.image;
 }
 
-DeviceBitmap PictureStore::make(const ui::Picture& picture, const DeviceScale& scale) const {
+void PictureStore::decodeAhead(const std::string& name) {
+    if (decodingAhead_.contains(name))
+        return;
+    try {
+        decodingAhead_.emplace(name, std::async(std::launch::async, decodeBuiltInPicture, name));
+    } catch (const std::system_error&) {
+        // No thread: the picture is decoded when it is first painted.
+    }
+}
+
+PixelImage PictureStore::decoded(const std::string& name) {
+    const auto ahead = decodingAhead_.find(name);
+    if (ahead == decodingAhead_.end())
+        return decodeBuiltInPicture(name);
+    PixelImage image = ahead->second.get();
+    decodingAhead_.erase(ahead);
+    return image;
+}
+
+DeviceBitmap PictureStore::make(const ui::Picture& picture, const DeviceScale& scale) {
     const RECT device = scale.device(picture.drawnRect());
     const int width = device.right - device.left;
     const int height = device.bottom - device.top;
@@ -43,8 +64,7 @@ DeviceBitmap PictureStore::make(const ui::Picture& picture, const DeviceScale& s
         return drawn;
     }
     const ui::BuiltInPicture& builtIn = picture.builtInPicture();
-    const PixelImage whole =
-        builtIn.isNull() ? imageOf(picture.bitmap()) : builtIn_.decode(builtIn.name);
+    const PixelImage whole = builtIn.isNull() ? imageOf(picture.bitmap()) : decoded(builtIn.name);
     return DeviceBitmap(scaledByAreaAveraging(whole, width, height));
 }
 

@@ -5,6 +5,8 @@
 #include "ui/win32/device_scale.h"
 
 #include <cstdint>
+#include <future>
+#include <string>
 #include <unordered_map>
 
 namespace ui {
@@ -12,8 +14,6 @@ class Picture;
 }
 
 namespace win32ui {
-
-class BuiltInPictures;
 
 // The pictures as device bitmaps ready to copy to the top left of their drawn area, so a paint
 // converts, scales or draws a picture only when it changed.
@@ -27,12 +27,17 @@ class BuiltInPictures;
 // density changed.
 class PictureStore {
 public:
-    explicit PictureStore(BuiltInPictures& builtIn) : builtIn_(builtIn) {}
-
     const DeviceBitmap& imageFor(const ui::Picture& picture, const DeviceScale& scale);
 
+    // Starts decoding the built-in picture on a thread of its own, so that it is ready by the
+    // first paint: decoding takes a good part of the start-up under Wine, where the imaging
+    // libraries load slowly, and the window is made meanwhile.
+    void decodeAhead(const std::string& name);
+
 private:
-    DeviceBitmap make(const ui::Picture& picture, const DeviceScale& scale) const;
+    DeviceBitmap make(const ui::Picture& picture, const DeviceScale& scale);
+    // The whole built-in picture: decoded ahead, once, else now.
+    PixelImage decoded(const std::string& name);
 
     struct Entry {
         std::uint64_t revision;
@@ -40,8 +45,8 @@ private:
         unsigned dpi;
         DeviceBitmap image;
     };
-    BuiltInPictures& builtIn_;
     std::unordered_map<const ui::Picture*, Entry> entries_;
+    std::unordered_map<std::string, std::future<PixelImage>> decodingAhead_;
 };
 
 } // namespace win32ui

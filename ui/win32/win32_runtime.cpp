@@ -2,6 +2,7 @@
 
 #include "base/day_count.h"
 #include "ui/form.h"
+#include "ui/win32/built_in_pictures.h"
 #include "ui/win32/deadline_waker.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/program_folder.h"
@@ -21,8 +22,7 @@ Win32Runtime::Win32Runtime()
     : fonts_(programFolder()),
       measuredTexts_([this](const ui::Font& font, std::u16string_view line) {
           return measureWithGdi(font, line);
-      }),
-      pictures_(builtInPictures_) {}
+      }) {}
 
 Win32Runtime::~Win32Runtime() {
     waker_.reset();
@@ -128,7 +128,10 @@ void Win32Runtime::activateWindow() {
 }
 
 ui::BuiltInPicture Win32Runtime::findBuiltInPicture(std::string_view name) {
-    return builtInPictures_.find(name);
+    ui::BuiltInPicture picture = win32ui::findBuiltInPicture(name);
+    if (!picture.isNull())
+        pictures_.decodeAhead(picture.name);
+    return picture;
 }
 
 bool Win32Runtime::confirm(std::u16string_view title, std::u16string_view text) {

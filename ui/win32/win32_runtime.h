@@ -2,7 +2,6 @@
 
 #include "ui/measured_texts.h"
 #include "ui/runtime.h"
-#include "ui/win32/built_in_pictures.h"
 #include "ui/win32/font_book.h"
 #include "ui/win32/picture_store.h"
 
@@ -64,7 +63,6 @@ private:
     ui::Form* form_ = nullptr;
     FontBook fonts_;
     ui::MeasuredTexts measuredTexts_;
-    BuiltInPictures builtInPictures_;
     PictureStore pictures_;
     std::unique_ptr<FormWindow> window_;
     std::unique_ptr<DeadlineWaker> waker_;
