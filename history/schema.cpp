@@ -138,6 +138,7 @@ CREATE TABLE code_slip_tally (
 ) WITHOUT ROWID;
 
 CREATE TRIGGER character_question_tallied AFTER INSERT ON character_question
+WHEN NEW.wrong_typed IS NOT 27
 BEGIN
     INSERT INTO character_tally VALUES (NEW.character, NEW.cangjie_version, 1, NEW.right)
     ON CONFLICT (character, cangjie_version)

@@ -41,7 +41,7 @@ namespace history {
 //   score_after, level          the score after the question, the level shown
 // character_tally, code_slip_tally: each character's answers and right answers by version, and
 //   how often each wrong character came after which right letters; kept by a trigger as the
-//   radicals' tallies are.
+//   radicals' tallies are, ESC again counted as no answer.
 inline constexpr int currentSchemaVersion = 3;
 // The first layout that keeps the characters drill.
 inline constexpr int firstCharactersSchemaVersion = 3;

@@ -148,11 +148,12 @@ void expectCharacterTalliesToMatchTheQuestions(const std::filesystem::path& file
         {"SELECT character, cangjie_version, answers, right_answers FROM character_tally "
          "ORDER BY 1, 2",
          "SELECT character, cangjie_version, count(*), sum(right) FROM character_question "
-         "GROUP BY 1, 2 ORDER BY 1, 2"},
+         "WHERE wrong_typed IS NOT 27 GROUP BY 1, 2 ORDER BY 1, 2"},
         {"SELECT character, cangjie_version, letters || ':' || wrong_typed, answers "
          "FROM code_slip_tally ORDER BY 1, 2, 3",
          "SELECT character, cangjie_version, letters || ':' || wrong_typed, count(*) "
-         "FROM character_question WHERE wrong_typed IS NOT NULL GROUP BY 1, 2, 3 "
+         "FROM character_question WHERE wrong_typed IS NOT NULL AND wrong_typed <> 27 "
+         "GROUP BY 1, 2, 3 "
          "ORDER BY 1, 2, 3"},
     };
     for (const auto& [tallied, counted] : tallies) {
