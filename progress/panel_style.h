@@ -165,6 +165,8 @@ inline constexpr confusions::Column nameColumn{0, 62};
 inline constexpr confusions::Column englishColumn{62, 70};
 inline constexpr confusions::Column barColumn{136, 220};
 inline constexpr confusions::Column figureColumn{360, layout::characters_page::grades.width - 360};
+inline constexpr confusions::Column gradeNameColumn{0, 136};
+inline constexpr confusions::Column shareNameColumn{barColumn.left, barColumn.width};
 struct RowPlaces {
     ui::Rect row;
     ui::Rect name;
@@ -176,13 +178,13 @@ RowPlaces rowPlaces(int index);
 } // namespace grades
 
 namespace slips {
-inline constexpr confusions::Column placeColumn{0, 70};
-inline constexpr confusions::Column expectedRadicalColumn{70, 24};
-inline constexpr confusions::Column expectedLetterColumn{96, 14};
-inline constexpr confusions::Column arrowColumn{110, 22};
-inline constexpr confusions::Column typedRadicalColumn{132, 24};
-inline constexpr confusions::Column typedLetterColumn{158, 14};
-inline constexpr confusions::Column barColumn{180, 200};
+inline constexpr confusions::Column placeColumn{0, 64};
+inline constexpr confusions::Column expectedRadicalColumn{64, 24};
+inline constexpr confusions::Column expectedLetterColumn{90, 14};
+inline constexpr confusions::Column arrowColumn{104, 38};
+inline constexpr confusions::Column typedRadicalColumn{142, 24};
+inline constexpr confusions::Column typedLetterColumn{168, 14};
+inline constexpr confusions::Column barColumn{190, 190};
 inline constexpr confusions::Column countColumn{barColumn.left + barColumn.width,
                                                 layout::characters_page::slips.width -
                                                     barColumn.left - barColumn.width};

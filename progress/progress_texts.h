@@ -48,6 +48,10 @@ inline const std::u16string gradeNames[] = {u"一年級", u"二年級", u"三年
 inline const std::u16string gradeNamesEnglish[] = {u"grade 1", u"grade 2", u"grade 3", u"grade 4",
                                                    u"grade 5", u"grade 6", u"frequent"};
 
+inline const std::u16string gradeColumnName = u"級別 grade";
+inline const std::u16string shareColumnName = u"答對的字 answered right";
+inline const std::u16string ofColumnName = u"答對 / 字數";
+
 inline const std::u16string slipsHeading = u"字碼中打錯的字根";
 inline const std::u16string slipsHeadingEnglish = u"radicals wrong inside codes";
 inline const std::u16string placeColumnName = u"位置 place";
