@@ -8,10 +8,27 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace progress {
 
 namespace {
+
+// The table's entries by character, made once for a summary: the table itself is in grade order.
+class TableIndex {
+public:
+    TableIndex() {
+        for (const characters::CharacterEntry& entry : characters::characterTable())
+            entries_.emplace(entry.character, &entry);
+    }
+    const characters::CharacterEntry* find(char32_t character) const {
+        const auto found = entries_.find(character);
+        return found == entries_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<char32_t, const characters::CharacterEntry*> entries_;
+};
 
 characters::CangjieVersion versionOf(int cangjieVersion) {
     return cangjieVersion == 5 ? characters::CangjieVersion::Five
@@ -26,7 +43,7 @@ SpeltCode spelt(std::string_view letters) {
     return code;
 }
 
-std::vector<GradeRow> gradeRows(const history::ProgressSummary& summary) {
+std::vector<GradeRow> gradeRows(const history::ProgressSummary& summary, const TableIndex& table) {
     std::vector<GradeRow> grades;
     for (int step = 1; step <= gradeSteps; ++step)
         grades.push_back({.step = step});
@@ -38,17 +55,17 @@ std::vector<GradeRow> gradeRows(const history::ProgressSummary& summary) {
     std::set<char32_t> answeredRight;
     for (const history::CharacterTally& tally : summary.characters)
         if (tally.right > 0 && answeredRight.insert(tally.character).second)
-            if (const auto* entry = characters::findCharacter(tally.character))
+            if (const auto* entry = table.find(tally.character))
                 ++rowOf(*entry).charactersRight;
     return grades;
 }
 
 std::vector<MissedCharacterRow> missedRows(const history::ProgressSummary& summary,
-                                           std::size_t limit) {
+                                           const TableIndex& table, std::size_t limit) {
     // The tallies come by code point, then version: one row a character.
     std::vector<MissedCharacterRow> rows;
     for (const history::CharacterTally& tally : summary.characters) {
-        const auto* entry = characters::findCharacter(tally.character);
+        const auto* entry = table.find(tally.character);
         if (!entry)
             continue;
         if (rows.empty() || rows.back().character != tally.character)
@@ -86,11 +103,12 @@ char expectedLetter(const characters::CharacterEntry& entry, int cangjieVersion,
     return 0;
 }
 
-std::vector<CodeSlipRow> slipRows(const history::ProgressSummary& summary, std::size_t limit) {
+std::vector<CodeSlipRow> slipRows(const history::ProgressSummary& summary, const TableIndex& table,
+                                  std::size_t limit) {
     // By position, asked letter and typed letter.
     std::map<std::tuple<int, char, char>, std::int64_t> counts;
     for (const history::CodeSlip& slip : summary.codeSlips) {
-        const auto* entry = characters::findCharacter(slip.character);
+        const auto* entry = table.find(slip.character);
         const char16_t typed = asciiLower(slip.typed);
         if (!entry || radicalOf(typed) == 0)
             continue;
@@ -117,7 +135,9 @@ std::vector<CodeSlipRow> slipRows(const history::ProgressSummary& summary, std::
 
 CharacterPart characterPart(const history::ProgressSummary& summary, std::size_t missedLimit,
                             std::size_t slipLimit) {
-    return {gradeRows(summary), missedRows(summary, missedLimit), slipRows(summary, slipLimit)};
+    const TableIndex table;
+    return {gradeRows(summary, table), missedRows(summary, table, missedLimit),
+            slipRows(summary, table, slipLimit)};
 }
 
 } // namespace progress

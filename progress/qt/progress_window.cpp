@@ -29,7 +29,7 @@ void ProgressWindow::paintEvent(QPaintEvent*) {
     painter_.paint(painter, page_);
 }
 
-void ProgressWindow::show(progress::ProgressPage page) {
+void ProgressWindow::turnTo(progress::ProgressPage page) {
     if (painter_.view().empty || page == page_)
         return;
     page_ = page;
@@ -39,12 +39,12 @@ void ProgressWindow::show(progress::ProgressPage page) {
 void ProgressWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (const auto page = progress::pageTabAt({at.x(), at.y()}))
-        show(*page);
+        turnTo(*page);
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        show(progress::otherPage(page_));
+        turnTo(progress::otherPage(page_));
     else
         QWidget::keyPressEvent(event);
 }

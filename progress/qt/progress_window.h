@@ -26,7 +26,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void show(progress::ProgressPage page);
+    void turnTo(progress::ProgressPage page);
 
     ProgressPainter painter_;
     progress::ProgressPage page_ = progress::ProgressPage::radicals;

@@ -90,7 +90,7 @@ void ProgressWindow::useScale(const win32ui::DeviceScale& scale) {
     frame_ = painter_.render(scale_, page_);
 }
 
-void ProgressWindow::show(progress::ProgressPage page) {
+void ProgressWindow::turnTo(progress::ProgressPage page) {
     if (painter_.view().empty || page == page_)
         return;
     page_ = page;
@@ -119,11 +119,11 @@ LRESULT ProgressWindow::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_LBUTTONDOWN:
         if (const auto page =
                 progress::pageTabAt({scale_.model(GET_X_LPARAM(l)), scale_.model(GET_Y_LPARAM(l))}))
-            show(*page);
+            turnTo(*page);
         return 0;
     case WM_KEYDOWN:
         if (w == VK_TAB)
-            show(progress::otherPage(page_));
+            turnTo(progress::otherPage(page_));
         return 0;
     case WM_ERASEBKGND:
         // Every paint covers the whole window.

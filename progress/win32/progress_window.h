@@ -38,7 +38,7 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void useScale(const win32ui::DeviceScale& scale);
-    void show(progress::ProgressPage page);
+    void turnTo(progress::ProgressPage page);
     void paint();
 
     GdiplusSession gdiplus_;
