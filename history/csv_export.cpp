@@ -2,6 +2,7 @@
 
 #include "base/letters.h"
 #include "history/database.h"
+#include "history/schema.h"
 
 #include <cerrno>
 #include <chrono>
@@ -17,14 +18,21 @@ namespace {
 
 constexpr const char* lineEnd = "\r\n";
 constexpr const char* header = "drill,drill_started_utc,question,asked,radical,answer,typed,"
-                               "typed_code,right,power_left,response_ms";
+                               "typed_code,right,power_left,response_ms,kind,character,"
+                               "cangjie_version,letters,wrong_position,letter_ms";
+// The columns of the characters drill, left empty in a radical's row.
+constexpr const char* radicalKind = ",radical,,,,,";
 constexpr char16_t escapeCode = 27;
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-// One UTF-16 code unit as UTF-8; half of a surrogate pair stands for no character on its own.
-std::string utf8(char16_t unit) {
-    char32_t code = unit;
-    if (unit >= 0xD800 && unit <= 0xDFFF)
+bool isSurrogate(char32_t code) {
+    return code >= 0xD800 && code <= 0xDFFF;
+}
+
+// One character as UTF-8; what is no character (half of a surrogate pair, beyond Unicode) as
+// U+FFFD.
+std::string utf8(char32_t code) {
+    if (isSurrogate(code) || code > 0x10FFFF)
         code = replacementCharacter;
     std::string bytes;
     if (code < 0x80) {
@@ -32,8 +40,13 @@ std::string utf8(char16_t unit) {
     } else if (code < 0x800) {
         bytes.push_back(static_cast<char>(0xC0 | (code >> 6)));
         bytes.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
+    } else if (code < 0x10000) {
         bytes.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        bytes.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        bytes.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        bytes.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        bytes.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
         bytes.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
         bytes.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
@@ -65,6 +78,89 @@ bool isDrillLetter(char16_t typed) {
     return radicalOf(asciiLower(typed)) != 0;
 }
 
+// A typed character as the answer, typed and typed_code columns say it; a timeout when none.
+struct TypedFields {
+    std::string answer = "timeout";
+    std::string typed;
+    std::string typedCode;
+};
+
+TypedFields typedFields(const Statement& rows, int column) {
+    TypedFields fields;
+    if (rows.isNull(column))
+        return fields;
+    const auto code = static_cast<char16_t>(rows.number(column));
+    fields.typedCode = std::to_string(rows.number(column));
+    if (code == escapeCode) {
+        fields.answer = "esc";
+    } else {
+        fields.answer = isDrillLetter(code) ? "letter" : "other";
+        fields.typed = utf8(code);
+    }
+    return fields;
+}
+
+// Numbers the questions within their drill, from 1, as the rows come in the order written.
+class QuestionNumbering {
+public:
+    std::int64_t next(std::int64_t drill) {
+        if (drill != drill_) {
+            drill_ = drill;
+            number_ = 0;
+        }
+        return ++number_;
+    }
+
+private:
+    std::int64_t drill_ = 0;
+    std::int64_t number_ = 0;
+};
+
+void exportRadicalQuestions(Database& database, std::ostream& out) {
+    Statement rows(database,
+                   "SELECT drill.id, drill.started_at_ms, question.asked, question.typed, "
+                   "question.right, question.power_left, question.response_ms "
+                   "FROM question JOIN drill ON drill.id = question.drill_id "
+                   "ORDER BY question.id");
+    QuestionNumbering numbering;
+    while (rows.step()) {
+        const std::int64_t drill = rows.number(0);
+        const std::string asked = rows.text(2);
+        const TypedFields typed = typedFields(rows, 3);
+        out << drill << ',' << isoUtc(rows.number(1)) << ',' << numbering.next(drill) << ','
+            << csvField(asked) << ',' << radicalText(asked) << ',' << typed.answer << ','
+            << csvField(typed.typed) << ',' << typed.typedCode << ',' << rows.number(4) << ','
+            << rows.number(5) << ',' << rows.number(6) << radicalKind << lineEnd;
+    }
+}
+
+// After the radicals' rows: a question of the characters drill leaves the asked letter and its
+// radical empty; its answer is "code" when the code was typed whole, else as a radical's for the
+// wrong character typed, or a timeout.
+void exportCharacterQuestions(Database& database, std::ostream& out) {
+    Statement rows(database,
+                   "SELECT d.id, d.started_at_ms, q.wrong_typed, q.right, q.power_left, "
+                   "q.response_ms, q.character, q.cangjie_version, q.letters, q.wrong_position, "
+                   "q.letter_ms "
+                   "FROM character_question AS q JOIN character_drill AS d ON d.id = q.drill_id "
+                   "ORDER BY q.id");
+    QuestionNumbering numbering;
+    while (rows.step()) {
+        const std::int64_t drill = rows.number(0);
+        const bool right = rows.number(3) != 0;
+        TypedFields typed = typedFields(rows, 2);
+        if (right)
+            typed.answer = "code";
+        out << drill << ',' << isoUtc(rows.number(1)) << ',' << numbering.next(drill) << ",,,"
+            << typed.answer << ',' << csvField(typed.typed) << ',' << typed.typedCode << ','
+            << rows.number(3) << ',' << rows.number(4) << ',' << rows.number(5) << ",character,"
+            << utf8(static_cast<char32_t>(rows.number(6))) << ',' << rows.number(7) << ','
+            << csvField(rows.text(8)) << ','
+            << (rows.isNull(9) ? std::string() : std::to_string(rows.number(9))) << ','
+            << csvField(rows.text(10)) << lineEnd;
+    }
+}
+
 } // namespace
 
 std::string csvField(const std::string& text) {
@@ -87,38 +183,9 @@ void exportQuestions(const std::filesystem::path& history, std::ostream& out) {
         return;
     Database database(history, readingModeFor(history));
     database.execute("BEGIN");
-    Statement rows(database,
-                   "SELECT drill.id, drill.started_at_ms, question.asked, question.typed, "
-                   "question.right, question.power_left, question.response_ms "
-                   "FROM question JOIN drill ON drill.id = question.drill_id "
-                   "ORDER BY question.id");
-    std::int64_t drill = 0;
-    std::int64_t questionInDrill = 0;
-    while (rows.step()) {
-        if (rows.number(0) != drill) {
-            drill = rows.number(0);
-            questionInDrill = 0;
-        }
-        ++questionInDrill;
-        const std::string asked = rows.text(2);
-        std::string answer = "timeout";
-        std::string typed;
-        std::string typedCode;
-        if (!rows.isNull(3)) {
-            const auto code = static_cast<char16_t>(rows.number(3));
-            typedCode = std::to_string(rows.number(3));
-            if (code == escapeCode) {
-                answer = "esc";
-            } else {
-                answer = isDrillLetter(code) ? "letter" : "other";
-                typed = utf8(code);
-            }
-        }
-        out << drill << ',' << isoUtc(rows.number(1)) << ',' << questionInDrill << ','
-            << csvField(asked) << ',' << radicalText(asked) << ',' << answer << ','
-            << csvField(typed) << ',' << typedCode << ',' << rows.number(4) << ',' << rows.number(5)
-            << ',' << rows.number(6) << lineEnd;
-    }
+    exportRadicalQuestions(database, out);
+    if (schemaVersion(database) >= firstCharactersSchemaVersion)
+        exportCharacterQuestions(database, out);
     database.execute("COMMIT");
 }
 

@@ -16,6 +16,24 @@ namespace history {
 //   typed, typed_code          the character typed and its UTF-16 code (empty on a timeout;
 //                              the character is left out for ESC)
 //   right, power_left, response_ms
+//   kind                       radical
+//   character, cangjie_version, letters, wrong_position, letter_ms
+//                              empty
+// Then every question of the characters drill, oldest first, in the same columns:
+//   drill, drill_started_utc   the characters drill's number and its start
+//   question                   the question's number within its drill, from 1
+//   asked, radical             empty
+//   answer                     code (typed whole), letter or other (the first wrong character
+//                              typed), esc, or timeout
+//   typed, typed_code          the wrong character typed and its UTF-16 code, as above
+//   right, power_left, response_ms (to the judgement)
+//   kind                       character
+//   character, cangjie_version the asked character and the version drilled, 3 or 5
+//   letters                    the right letters typed before the wrong character, lower case
+//   wrong_position             where in the code the wrong character came, from 0; empty when
+//                              none
+//   letter_ms                  the milliseconds from the question's opening to each character
+//                              typed, comma-separated ("412,803,1190")
 // A missing history gives the header row alone. Reads the history read-only; throws
 // DatabaseError when it cannot be read.
 void exportQuestions(const std::filesystem::path& history, std::ostream& out);

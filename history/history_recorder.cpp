@@ -44,6 +44,37 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return aside;
 }
 
+// The record of a character question as the history keeps it: the right letters apart from the
+// wrong character, and the times to each letter as one text.
+CharacterQuestionRow characterQuestionRow(const CharacterAnswer& answer, std::int64_t judgedAtMs) {
+    CharacterQuestionRow row{.character = answer.character,
+                             .cangjieVersion = answer.cangjieVersion,
+                             .letters = {},
+                             .wrongTyped = std::nullopt,
+                             .wrongPosition = answer.wrongPosition,
+                             .right = answer.right,
+                             .powerLeft = answer.powerLeft,
+                             .letterMs = {},
+                             .responseMs = millisecondsBetween(answer.openedAt, answer.judgedAt),
+                             .judgedAtMs = judgedAtMs,
+                             .scoreAfter = answer.scoreAfter,
+                             .level = answer.level};
+    const std::size_t rightLetters =
+        answer.wrongPosition
+            ? std::min(answer.typed.size(), static_cast<std::size_t>(*answer.wrongPosition))
+            : answer.typed.size();
+    for (std::size_t i = 0; i < rightLetters; ++i) // letters, which the drill gives in ASCII
+        row.letters.push_back(answer.typed[i] < 0x80 ? static_cast<char>(answer.typed[i]) : '?');
+    if (answer.wrongPosition && rightLetters < answer.typed.size())
+        row.wrongTyped = answer.typed[rightLetters];
+    for (const std::int64_t ms : answer.msToEachLetter) {
+        if (!row.letterMs.empty())
+            row.letterMs.push_back(',');
+        row.letterMs += std::to_string(ms);
+    }
+    return row;
+}
+
 } // namespace
 
 HistoryRecorder::HistoryRecorder(std::filesystem::path file, Report report)
@@ -98,6 +129,7 @@ void HistoryRecorder::moveAsideAndStartAgain(const std::string& why) {
         }
     }
     drillId_.reset();
+    characterDrillId_.reset();
     try {
         openWriter();
     } catch (const std::exception& failure) {
@@ -138,8 +170,9 @@ template <typename Write> void HistoryRecorder::write(Write&& write) {
     }
 }
 
-std::int64_t HistoryRecorder::wallClockAt(std::int64_t at) const {
-    return drill_.startedAtMs + millisecondsBetween(drillStartedAt_, at);
+std::int64_t HistoryRecorder::wallClockAt(std::int64_t startedAtMs, std::int64_t startedAt,
+                                          std::int64_t at) {
+    return startedAtMs + millisecondsBetween(startedAt, at);
 }
 
 void HistoryRecorder::drillStarted(double localDateTime, std::int64_t at) {
@@ -157,7 +190,7 @@ void HistoryRecorder::questionOpened(char16_t, std::int64_t at) {
 void HistoryRecorder::answerJudged(const JudgedAnswer& answer) {
     if (answer.asked == 0) // typed before the first question: there is no question to answer
         return;
-    drill_.endedAtMs = wallClockAt(answer.judgedAt);
+    drill_.endedAtMs = wallClockAt(drill_.startedAtMs, drillStartedAt_, answer.judgedAt);
     drill_.finalScore = answer.scoreAfter;
     drill_.highestLevel = std::max(drill_.highestLevel, answer.level);
     drill_.drilledMs = answer.drilledMs;
@@ -172,7 +205,7 @@ void HistoryRecorder::answerJudged(const JudgedAnswer& answer) {
 }
 
 void HistoryRecorder::drillEnded(const DrillEnd& end) {
-    drill_.endedAtMs = wallClockAt(end.endedAt);
+    drill_.endedAtMs = wallClockAt(drill_.startedAtMs, drillStartedAt_, end.endedAt);
     drill_.finalScore = end.finalScore;
     drill_.graduated = drill_.graduated || end.graduated;
     drill_.drilledMs = end.drilledMs;
@@ -181,6 +214,45 @@ void HistoryRecorder::drillEnded(const DrillEnd& end) {
     write([&](HistoryWriter& writer) {
         if (drillId_) // none after the file was moved aside: it is written at the next answer
             writer.updateDrill(*drillId_, drill_);
+    });
+}
+
+void HistoryRecorder::characterDrillStarted(double localDateTime, std::int64_t at,
+                                            int cangjieVersion) {
+    characterDrillId_.reset();
+    characterDrill_ = CharacterDrillRow{};
+    characterDrill_.startedAtMs = unixMsFromLocalDateTime(localDateTime);
+    characterDrill_.endedAtMs = characterDrill_.startedAtMs;
+    characterDrill_.cangjieVersion = cangjieVersion;
+    characterDrillStartedAt_ = at;
+}
+
+void HistoryRecorder::characterAnswered(const CharacterAnswer& answer) {
+    if (answer.character == 0)
+        return;
+    const std::int64_t judgedAtMs =
+        wallClockAt(characterDrill_.startedAtMs, characterDrillStartedAt_, answer.judgedAt);
+    characterDrill_.endedAtMs = judgedAtMs;
+    characterDrill_.finalScore = answer.scoreAfter;
+    characterDrill_.highestLevel = std::max(characterDrill_.highestLevel, answer.level);
+    characterDrill_.drilledMs = answer.drilledMs;
+    const CharacterQuestionRow question = characterQuestionRow(answer, judgedAtMs);
+    write([&](HistoryWriter& writer) {
+        characterDrillId_ =
+            writer.writeCharacterAnswer(characterDrillId_, characterDrill_, question);
+    });
+}
+
+void HistoryRecorder::characterDrillEnded(const DrillEnd& end) {
+    characterDrill_.endedAtMs =
+        wallClockAt(characterDrill_.startedAtMs, characterDrillStartedAt_, end.endedAt);
+    characterDrill_.finalScore = end.finalScore;
+    characterDrill_.drilledMs = end.drilledMs;
+    if (!characterDrillId_)
+        return;
+    write([&](HistoryWriter& writer) {
+        if (characterDrillId_) // none after the file was moved aside, as for the drill
+            writer.updateCharacterDrill(*characterDrillId_, characterDrill_);
     });
 }
 

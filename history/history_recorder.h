@@ -44,12 +44,19 @@ public:
     void answerJudged(const JudgedAnswer& answer);
     void drillEnded(const DrillEnd& end);
 
+    // What the characters drill tells its recorder, with the same guarantees.
+    void characterDrillStarted(double localDateTime, std::int64_t at, int cangjieVersion);
+    void characterAnswered(const CharacterAnswer& answer);
+    void characterDrillEnded(const DrillEnd& end);
+
 private:
     void openWriter();
     void moveAsideAndStartAgain(const std::string& why);
     void stop(const std::string& why);
     template <typename Write> void write(Write&& write);
-    std::int64_t wallClockAt(std::int64_t at) const;
+    // The wall clock at an instant of a drill that started at startedAt, startedAtMs on the wall.
+    static std::int64_t wallClockAt(std::int64_t startedAtMs, std::int64_t startedAt,
+                                    std::int64_t at);
 
     std::filesystem::path file_;
     Report report_;
@@ -62,6 +69,11 @@ private:
     DrillRow drill_;
     std::int64_t drillStartedAt_ = 0;
     std::int64_t questionOpenedAt_ = 0;
+
+    // The characters drill being recorded, kept in the same way.
+    std::optional<std::int64_t> characterDrillId_;
+    CharacterDrillRow characterDrill_;
+    std::int64_t characterDrillStartedAt_ = 0;
 };
 
 } // namespace history

@@ -67,6 +67,23 @@ void bindDrill(Statement& statement, const DrillRow& drill) {
     statement.bind(6, drill.drilledMs);
 }
 
+void bindCharacterDrill(Statement& statement, const CharacterDrillRow& drill) {
+    statement.bind(1, drill.startedAtMs);
+    statement.bind(2, drill.endedAtMs);
+    statement.bind(3, std::int64_t{drill.cangjieVersion});
+    statement.bind(4, drill.finalScore);
+    statement.bind(5, drill.highestLevel);
+    statement.bind(6, drill.drilledMs);
+}
+
+std::optional<std::int64_t> widened(std::optional<int> value) {
+    return value ? std::optional<std::int64_t>(*value) : std::nullopt;
+}
+
+std::optional<std::int64_t> widened(std::optional<char16_t> value) {
+    return value ? std::optional<std::int64_t>(*value) : std::nullopt;
+}
+
 } // namespace
 
 HistoryWriter::HistoryWriter(const std::filesystem::path& file)
@@ -81,6 +98,18 @@ HistoryWriter::HistoryWriter(const std::filesystem::path& file)
                               "drilled_ms = ?6 WHERE id = ?7"),
       insertQuestion_(database_, "INSERT INTO question (drill_id, asked, typed, right, "
                                  "power_left, response_ms) VALUES (?, ?, ?, ?, ?, ?)"),
+      insertCharacterDrill_(database_, "INSERT INTO character_drill (started_at_ms, ended_at_ms, "
+                                       "cangjie_version, final_score, highest_level, drilled_ms) "
+                                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+      updateCharacterDrill_(database_,
+                            "UPDATE character_drill SET started_at_ms = ?1, ended_at_ms = ?2, "
+                            "cangjie_version = ?3, final_score = ?4, highest_level = ?5, "
+                            "drilled_ms = ?6 WHERE id = ?7"),
+      insertCharacterQuestion_(
+          database_, "INSERT INTO character_question (drill_id, character, cangjie_version, "
+                     "letters, wrong_typed, wrong_position, right, power_left, letter_ms, "
+                     "response_ms, judged_at_ms, score_after, level) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
       checkpointer_(std::make_unique<WalCheckpointer>(file)) {
     // SQLite's own copy back would run inside a commit, on the drill's thread.
     sqlite3_wal_hook(database_.handle(), &HistoryWriter::onCommit, this);
@@ -99,32 +128,35 @@ int HistoryWriter::onCommit(void* self, sqlite3*, const char*, int pages) {
     return SQLITE_OK;
 }
 
-std::int64_t HistoryWriter::writeAnswer(std::optional<std::int64_t> drillId, const DrillRow& drill,
-                                        const QuestionRow& question) {
+template <typename Writes> void HistoryWriter::inTransaction(Writes&& writes) {
     begin_.run();
     try {
-        if (!drillId) {
-            bindDrill(insertDrill_, drill);
-            insertDrill_.run();
-            drillId = sqlite3_last_insert_rowid(database_.handle());
-        } else {
-            bindDrill(updateDrill_, drill);
-            updateDrill_.bind(7, *drillId);
-            updateDrill_.run();
-        }
-        insertQuestion_.bind(1, *drillId);
-        insertQuestion_.bind(2, std::string_view(&question.asked, 1));
-        insertQuestion_.bind(3, question.typed ? std::optional<std::int64_t>(*question.typed)
-                                               : std::nullopt);
-        insertQuestion_.bind(4, std::int64_t{question.right});
-        insertQuestion_.bind(5, question.powerLeft);
-        insertQuestion_.bind(6, question.responseMs);
-        insertQuestion_.run();
+        writes();
         commit_.run();
     } catch (...) {
         database_.rollbackIfOpen();
         throw;
     }
+}
+
+std::int64_t HistoryWriter::writeAnswer(std::optional<std::int64_t> drillId, const DrillRow& drill,
+                                        const QuestionRow& question) {
+    inTransaction([&] {
+        if (!drillId) {
+            bindDrill(insertDrill_, drill);
+            insertDrill_.run();
+            drillId = sqlite3_last_insert_rowid(database_.handle());
+        } else {
+            updateDrill(*drillId, drill);
+        }
+        insertQuestion_.bind(1, *drillId);
+        insertQuestion_.bind(2, std::string_view(&question.asked, 1));
+        insertQuestion_.bind(3, widened(question.typed));
+        insertQuestion_.bind(4, std::int64_t{question.right});
+        insertQuestion_.bind(5, question.powerLeft);
+        insertQuestion_.bind(6, question.responseMs);
+        insertQuestion_.run();
+    });
     return *drillId;
 }
 
@@ -132,6 +164,42 @@ void HistoryWriter::updateDrill(std::int64_t drillId, const DrillRow& drill) {
     bindDrill(updateDrill_, drill);
     updateDrill_.bind(7, drillId);
     updateDrill_.run();
+}
+
+std::int64_t HistoryWriter::writeCharacterAnswer(std::optional<std::int64_t> drillId,
+                                                 const CharacterDrillRow& drill,
+                                                 const CharacterQuestionRow& question) {
+    inTransaction([&] {
+        if (!drillId) {
+            bindCharacterDrill(insertCharacterDrill_, drill);
+            insertCharacterDrill_.run();
+            drillId = sqlite3_last_insert_rowid(database_.handle());
+        } else {
+            updateCharacterDrill(*drillId, drill);
+        }
+        Statement& insert = insertCharacterQuestion_;
+        insert.bind(1, *drillId);
+        insert.bind(2, std::int64_t{question.character});
+        insert.bind(3, std::int64_t{question.cangjieVersion});
+        insert.bind(4, std::string_view(question.letters));
+        insert.bind(5, widened(question.wrongTyped));
+        insert.bind(6, widened(question.wrongPosition));
+        insert.bind(7, std::int64_t{question.right});
+        insert.bind(8, question.powerLeft);
+        insert.bind(9, std::string_view(question.letterMs));
+        insert.bind(10, question.responseMs);
+        insert.bind(11, question.judgedAtMs);
+        insert.bind(12, question.scoreAfter);
+        insert.bind(13, question.level);
+        insert.run();
+    });
+    return *drillId;
+}
+
+void HistoryWriter::updateCharacterDrill(std::int64_t drillId, const CharacterDrillRow& drill) {
+    bindCharacterDrill(updateCharacterDrill_, drill);
+    updateCharacterDrill_.bind(7, drillId);
+    updateCharacterDrill_.run();
 }
 
 } // namespace history

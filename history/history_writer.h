@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace history {
 
@@ -25,6 +26,30 @@ struct QuestionRow {
     bool right = false;
     std::int64_t powerLeft = 0;
     std::int64_t responseMs = 0;
+};
+
+struct CharacterDrillRow {
+    std::int64_t startedAtMs = 0;
+    std::int64_t endedAtMs = 0;
+    int cangjieVersion = 3;
+    std::int64_t finalScore = 0;
+    std::int64_t highestLevel = 0;
+    std::int64_t drilledMs = 0;
+};
+
+struct CharacterQuestionRow {
+    char32_t character = 0;
+    int cangjieVersion = 3;
+    std::string letters; // the right letters typed before the wrong character, lower case
+    std::optional<char16_t> wrongTyped;
+    std::optional<int> wrongPosition;
+    bool right = false;
+    std::int64_t powerLeft = 0;
+    std::string letterMs; // "412,803,1190"
+    std::int64_t responseMs = 0;
+    std::int64_t judgedAtMs = 0;
+    std::int64_t scoreAfter = 0;
+    std::int64_t level = 0;
 };
 
 // The history file open for writing, its layout current. Every write is one transaction,
@@ -52,11 +77,18 @@ public:
     std::int64_t writeAnswer(std::optional<std::int64_t> drillId, const DrillRow& drill,
                              const QuestionRow& question);
     void updateDrill(std::int64_t drillId, const DrillRow& drill);
+    // The same for a characters drill and one of its questions.
+    std::int64_t writeCharacterAnswer(std::optional<std::int64_t> drillId,
+                                      const CharacterDrillRow& drill,
+                                      const CharacterQuestionRow& question);
+    void updateCharacterDrill(std::int64_t drillId, const CharacterDrillRow& drill);
 
     Database& database() { return database_; }
 
 private:
     static int onCommit(void* self, sqlite3* connection, const char* name, int pages);
+    // Runs the writes in one transaction, committed before it returns.
+    template <typename Writes> void inTransaction(Writes&& writes);
 
     Database database_;
     Statement begin_;
@@ -64,6 +96,9 @@ private:
     Statement insertDrill_;
     Statement updateDrill_;
     Statement insertQuestion_;
+    Statement insertCharacterDrill_;
+    Statement updateCharacterDrill_;
+    Statement insertCharacterQuestion_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 

@@ -120,6 +120,26 @@ void readConfusions(Database& database, ProgressSummary& summary) {
                                       .count = confusions.number(2)});
 }
 
+void readCharacters(Database& database, ProgressSummary& summary) {
+    Statement tallies(database, "SELECT character, cangjie_version, answers, right_answers "
+                                "FROM character_tally ORDER BY character, cangjie_version");
+    while (tallies.step())
+        summary.characters.push_back({.character = static_cast<char32_t>(tallies.number(0)),
+                                      .cangjieVersion = static_cast<int>(tallies.number(1)),
+                                      .answers = tallies.number(2),
+                                      .right = tallies.number(3)});
+    Statement slips(database, "SELECT character, cangjie_version, letters, wrong_typed, answers "
+                              "FROM code_slip_tally "
+                              "ORDER BY answers DESC, character, cangjie_version, letters, "
+                              "wrong_typed");
+    while (slips.step())
+        summary.codeSlips.push_back({.character = static_cast<char32_t>(slips.number(0)),
+                                     .cangjieVersion = static_cast<int>(slips.number(1)),
+                                     .lettersBefore = slips.text(2),
+                                     .typed = static_cast<char16_t>(slips.number(3)),
+                                     .count = slips.number(4)});
+}
+
 ProgressSummary emptySummary() {
     ProgressSummary summary;
     summary.letters = emptyLetters();
@@ -144,6 +164,8 @@ ProgressSummary readProgress(const std::filesystem::path& file, std::string* why
         readDrills(database, summary);
         readLetters(database, summary);
         readConfusions(database, summary);
+        if (version >= firstCharactersSchemaVersion)
+            readCharacters(database, summary);
         database.execute("COMMIT");
         return summary;
     } catch (const DatabaseError& failure) {

@@ -15,7 +15,10 @@ namespace history {
 // Letters: every answer counts but ESC, which quits rather than answers; the median response is
 // over the answers typed (not those whose power ran out), the mean of the two middle ones when
 // their count is even, rounded down. Confusions: answers typed as another letter of the drill
-// (either case), most frequent first, then in letter order.
+// (either case), most frequent first, then in letter order. Characters: each character's answers
+// and right answers by version; code slips: each wrong character typed after the same right
+// letters of a character, most frequent first. A history from before the characters drill has
+// none.
 ProgressSummary readProgress(const std::filesystem::path& file, std::string* whyNot = nullptr);
 
 } // namespace history

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What the progress window shows, read from the history in one pass: every drill's score over
 // the calendar, each letter's share of right answers and median response, the radicals most
-// often confused, and the totals.
+// often confused, and the totals; and of the characters drill, each character's answers and the
+// wrong letters typed inside codes.
 namespace history {
 
 struct DrillPoint {
@@ -37,13 +39,32 @@ struct Totals {
     std::int64_t graduations = 0;
 };
 
+// One character's answers in one Cangjie version.
+struct CharacterTally {
+    char32_t character = 0;
+    int cangjieVersion = 3;
+    std::int64_t answers = 0;
+    std::int64_t right = 0;
+};
+
+// A wrong character typed inside a character's code, after the right letters typed before it.
+struct CodeSlip {
+    char32_t character = 0;
+    int cangjieVersion = 3;
+    std::string lettersBefore; // lower case
+    char16_t typed = 0;        // the UTF-16 code unit typed
+    std::int64_t count = 0;
+};
+
 struct ProgressSummary {
     std::vector<DrillPoint> drills;    // oldest first
     std::vector<LetterStats> letters;  // the drill's letters in table order, all 24
     std::vector<Confusion> confusions; // most frequent first
     Totals totals;
+    std::vector<CharacterTally> characters; // by code point, then version
+    std::vector<CodeSlip> codeSlips;        // most frequent first
 
-    bool empty() const { return totals.answers == 0 && drills.empty(); }
+    bool empty() const { return totals.answers == 0 && drills.empty() && characters.empty(); }
 };
 
 } // namespace history

@@ -17,7 +17,7 @@ struct Migration {
 };
 
 // Each step is kept as it was released: a later change of layout is a new step.
-constexpr std::array<Migration, 2> migrations{{
+constexpr std::array<Migration, 3> migrations{{
     {1, R"sql(
 CREATE TABLE drill (
     id INTEGER PRIMARY KEY,
@@ -89,6 +89,65 @@ BEGIN
     SELECT asked, typed_letter, 1 FROM question_typed_letter
     WHERE id = NEW.id AND typed_letter <> asked
     ON CONFLICT (asked, typed) DO UPDATE SET answers = answers + 1;
+END;
+)sql"},
+    {3, R"sql(
+CREATE TABLE character_drill (
+    id INTEGER PRIMARY KEY,
+    started_at_ms INTEGER NOT NULL,
+    ended_at_ms INTEGER NOT NULL,
+    cangjie_version INTEGER NOT NULL,
+    final_score INTEGER NOT NULL,
+    highest_level INTEGER NOT NULL,
+    drilled_ms INTEGER NOT NULL
+);
+CREATE TABLE character_question (
+    id INTEGER PRIMARY KEY,
+    drill_id INTEGER NOT NULL REFERENCES character_drill(id),
+    character INTEGER NOT NULL,
+    cangjie_version INTEGER NOT NULL,
+    letters TEXT NOT NULL,
+    wrong_typed INTEGER,
+    wrong_position INTEGER,
+    right INTEGER NOT NULL,
+    power_left INTEGER NOT NULL,
+    letter_ms TEXT NOT NULL,
+    response_ms INTEGER NOT NULL,
+    judged_at_ms INTEGER NOT NULL,
+    score_after INTEGER NOT NULL,
+    level INTEGER NOT NULL
+);
+-- The answers of one version in the order answered, read without touching the table.
+CREATE INDEX character_question_replay
+    ON character_question (cangjie_version, id, character, right);
+
+CREATE TABLE character_tally (
+    character INTEGER NOT NULL,
+    cangjie_version INTEGER NOT NULL,
+    answers INTEGER NOT NULL,
+    right_answers INTEGER NOT NULL,
+    PRIMARY KEY (character, cangjie_version)
+) WITHOUT ROWID;
+CREATE TABLE code_slip_tally (
+    character INTEGER NOT NULL,
+    cangjie_version INTEGER NOT NULL,
+    letters TEXT NOT NULL,
+    wrong_typed INTEGER NOT NULL,
+    answers INTEGER NOT NULL,
+    PRIMARY KEY (character, cangjie_version, letters, wrong_typed)
+) WITHOUT ROWID;
+
+CREATE TRIGGER character_question_tallied AFTER INSERT ON character_question
+WHEN NEW.wrong_typed IS NOT 27
+BEGIN
+    INSERT INTO character_tally VALUES (NEW.character, NEW.cangjie_version, 1, NEW.right)
+    ON CONFLICT (character, cangjie_version)
+    DO UPDATE SET answers = answers + 1, right_answers = right_answers + excluded.right_answers;
+    INSERT INTO code_slip_tally
+    SELECT NEW.character, NEW.cangjie_version, NEW.letters, NEW.wrong_typed, 1
+    WHERE NEW.wrong_typed IS NOT NULL
+    ON CONFLICT (character, cangjie_version, letters, wrong_typed)
+    DO UPDATE SET answers = answers + 1;
 END;
 )sql"},
 }};

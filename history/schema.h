@@ -23,7 +23,28 @@ namespace history {
 // letter_tally, response_tally, confusion_tally: what the progress window shows, kept by
 //   triggers in the transaction of each answer, so that reading it costs the same on a year of
 //   drilling as on a day. ESC quits and is not counted as an answer.
-inline constexpr int currentSchemaVersion = 2;
+//
+// The characters drill keeps its own tables, so that none of its answers counts in the figures
+// of the radicals above.
+// character_drill: one row per characters drill, kept as the drill's row is.
+//   cangjie_version             3 or 5, the version drilled
+// character_question: one row per character question once it is over.
+//   character                   the asked character's code point
+//   letters                     the right letters typed, in lower case, before the wrong one
+//   wrong_typed                 the UTF-16 code unit of the first wrong character typed; NULL
+//                               when the code was typed whole or the power ran out
+//   wrong_position              where in the code it came, from 0; NULL with wrong_typed
+//   letter_ms                   milliseconds from the question's opening to each typed
+//                               character, in decimal, comma-separated ("412,803,1190")
+//   response_ms                 from the question's opening to its judgement
+//   judged_at_ms                wall clock, as the drill's times
+//   score_after, level          the score after the question, the level shown
+// character_tally, code_slip_tally: each character's answers and right answers by version, and
+//   how often each wrong character came after which right letters; kept by a trigger as the
+//   radicals' tallies are, ESC again counted as no answer.
+inline constexpr int currentSchemaVersion = 3;
+// The first layout that keeps the characters drill.
+inline constexpr int firstCharactersSchemaVersion = 3;
 
 class NewerSchemaError : public DatabaseError {
 public:

@@ -23,4 +23,52 @@ confusions::RowPlaces confusions::rowPlaces(int index) {
         cell(row, countColumn)};
 }
 
+namespace {
+
+ui::Rect rowOf(const ui::Rect& panel, int height, int index) {
+    return {panel.left, panels::rowsTop(panel) + index * height, panel.width, height};
+}
+
+} // namespace
+
+grades::RowPlaces grades::rowPlaces(int index) {
+    const ui::Rect panel = layout::characters_page::grades;
+    const ui::Rect row = rowOf(panel, layout::characters_page::gradeRowHeight, index);
+    const ui::Rect barCell = panels::cell(panel, row, barColumn);
+    return {
+        row,
+        panels::cell(panel, row, nameColumn),
+        panels::cell(panel, row, englishColumn),
+        {barCell.left, barCell.top + (barCell.height - barHeight) / 2, barCell.width, barHeight},
+        panels::cell(panel, row, figureColumn)};
+}
+
+slips::RowPlaces slips::rowPlaces(int index) {
+    const ui::Rect panel = layout::characters_page::slips;
+    const ui::Rect row = rowOf(panel, layout::characters_page::slipRowHeight, index);
+    const ui::Rect barCell = panels::cell(panel, row, barColumn);
+    return {row,
+            panels::cell(panel, row, placeColumn),
+            panels::cell(panel, row, expectedRadicalColumn),
+            panels::cell(panel, row, expectedLetterColumn),
+            panels::cell(panel, row, arrowColumn),
+            panels::cell(panel, row, typedRadicalColumn),
+            panels::cell(panel, row, typedLetterColumn),
+            {barCell.left, barCell.top + (barCell.height - confusions::barHeight) / 2,
+             barCell.width, confusions::barHeight},
+            panels::cell(panel, row, countColumn)};
+}
+
+missed::RowPlaces missed::rowPlaces(int index) {
+    const ui::Rect panel = layout::characters_page::missed;
+    const ui::Rect row = rowOf(panel, layout::characters_page::missedRowHeight, index);
+    const ui::Rect codes = panels::cell(panel, row, codesColumn);
+    const int half = codes.height / 2;
+    return {row,
+            panels::cell(panel, row, characterColumn),
+            {{codes.left, codes.top, codes.width, half},
+             {codes.left, codes.top + half, codes.width, codes.height - half}},
+            panels::cell(panel, row, countColumn)};
+}
+
 } // namespace progress::style

@@ -21,6 +21,7 @@ inline constexpr ui::Color drillLine = ui::Color::fromRgb(0xA9C1E8);
 inline constexpr ui::Color graduatedPoint = ui::Color::fromRgb(0x1E9A4B);
 inline constexpr ui::Color graduationLine = ui::Color::fromRgb(0x5DB37E);
 inline constexpr ui::Color confusionBar = ui::Color::fromRgb(0xF2A39A);
+inline constexpr ui::Color gradeBar = ui::Color::fromRgb(0x2A64C8);
 
 // A Chinese heading or title with its English after it, quieter and smaller.
 struct HeadingSizes {
@@ -126,6 +127,106 @@ struct RowPlaces {
 };
 RowPlaces rowPlaces(int index);
 } // namespace confusions
+
+namespace tabs {
+inline constexpr int textSize = 14;
+inline constexpr int cornerRadius = 6;
+} // namespace tabs
+
+// A heading over a panel of the characters page, the column names under it, then the rows.
+namespace panels {
+inline constexpr int headingHeight = 24;
+inline constexpr int columnsGap = 8;
+inline constexpr int columnsHeight = 18;
+inline constexpr int rowsGap = 4;
+inline constexpr int columnSize = 12;
+// The panel's heading, its column names, and where its rows begin.
+constexpr ui::Rect heading(const ui::Rect& panel) {
+    return {panel.left, panel.top, panel.width, headingHeight};
+}
+constexpr ui::Rect columnNames(const ui::Rect& panel) {
+    return {panel.left, panel.top + headingHeight + columnsGap, panel.width, columnsHeight};
+}
+constexpr int rowsTop(const ui::Rect& panel) {
+    return panel.top + headingHeight + columnsGap + columnsHeight + rowsGap;
+}
+// A column from the panel's left edge, in a row.
+constexpr ui::Rect cell(const ui::Rect& panel, const ui::Rect& row, confusions::Column column) {
+    return {panel.left + column.left, row.top, column.width, row.height};
+}
+} // namespace panels
+
+namespace grades {
+inline constexpr int nameSize = 15;
+inline constexpr int englishSize = 12;
+inline constexpr int figureSize = 14;
+inline constexpr int barHeight = 14;
+inline constexpr confusions::Column nameColumn{0, 62};
+inline constexpr confusions::Column englishColumn{62, 70};
+inline constexpr confusions::Column barColumn{136, 220};
+inline constexpr confusions::Column figureColumn{360, layout::characters_page::grades.width - 360};
+inline constexpr confusions::Column gradeNameColumn{0, 136};
+inline constexpr confusions::Column shareNameColumn{barColumn.left, barColumn.width};
+struct RowPlaces {
+    ui::Rect row;
+    ui::Rect name;
+    ui::Rect english;
+    ui::Rect bar; // the whole bar: its share of it is filled
+    ui::Rect figure;
+};
+RowPlaces rowPlaces(int index);
+} // namespace grades
+
+namespace slips {
+inline constexpr confusions::Column placeColumn{0, 64};
+inline constexpr confusions::Column expectedRadicalColumn{64, 24};
+inline constexpr confusions::Column expectedLetterColumn{90, 14};
+inline constexpr confusions::Column arrowColumn{104, 38};
+inline constexpr confusions::Column typedRadicalColumn{142, 24};
+inline constexpr confusions::Column typedLetterColumn{168, 14};
+inline constexpr confusions::Column barColumn{190, 190};
+inline constexpr confusions::Column countColumn{barColumn.left + barColumn.width,
+                                                layout::characters_page::slips.width -
+                                                    barColumn.left - barColumn.width};
+inline constexpr confusions::Column placeNameColumn{placeColumn.left, placeColumn.width};
+inline constexpr confusions::Column askedNameColumn{
+    expectedRadicalColumn.left, typedRadicalColumn.left - expectedRadicalColumn.left};
+inline constexpr confusions::Column typedNameColumn{typedRadicalColumn.left, 120};
+inline constexpr confusions::Column countNameColumn{
+    barColumn.left, layout::characters_page::slips.width - barColumn.left};
+struct RowPlaces {
+    ui::Rect row;
+    ui::Rect place;
+    ui::Rect expectedRadical;
+    ui::Rect expectedLetter;
+    ui::Rect arrow;
+    ui::Rect typedRadical;
+    ui::Rect typedLetter;
+    ui::Rect bar; // the length of the most frequent slip's bar
+    ui::Rect count;
+};
+RowPlaces rowPlaces(int index);
+} // namespace slips
+
+namespace missed {
+inline constexpr int characterSize = 34;
+inline constexpr int codesSize = 15;
+inline constexpr int countSize = 14;
+inline constexpr confusions::Column characterColumn{0, 52};
+inline constexpr confusions::Column codesColumn{60,
+                                                layout::characters_page::missed.width - 60 - 80};
+inline constexpr confusions::Column countColumn{layout::characters_page::missed.width - 80, 80};
+inline constexpr confusions::Column characterNameColumn{0, 110};
+inline constexpr confusions::Column codesNameColumn{codesColumn.left + 50, 120};
+inline constexpr confusions::Column countNameColumn{countColumn.left - 40, countColumn.width + 40};
+struct RowPlaces {
+    ui::Rect row;
+    ui::Rect character;
+    ui::Rect codeLines[2]; // one line a version drilled
+    ui::Rect count;
+};
+RowPlaces rowPlaces(int index);
+} // namespace missed
 
 namespace chart {
 inline constexpr int labelSize = 11;

@@ -12,6 +12,9 @@ inline constexpr int margin = 20;
 inline constexpr int contentWidth = windowSize.width - 2 * margin;
 
 inline constexpr ui::Rect title{margin, 14, contentWidth, 36};
+// The tabs of the two pages, right of the title.
+inline constexpr ui::Rect radicalsTab{756, 20, 116, 28};
+inline constexpr ui::Rect charactersTab{876, 20, windowSize.width - margin - 876, 28};
 // The figures side by side.
 inline constexpr ui::Rect totals{margin, 60, contentWidth, 64};
 
@@ -34,6 +37,21 @@ inline constexpr ui::Rect chartHeading{margin, 490, contentWidth, 24};
 // The points' area; the score labels lie left of it, the dates under it.
 inline constexpr ui::Rect chartPlot{92, 524, windowSize.width - margin - 92, 136};
 inline constexpr int dateTickSpacing = 72;
+
+// The characters page: the grades on the left, the slips in codes under them, the characters
+// most often missed on the right.
+namespace characters_page {
+inline constexpr ui::Rect grades{margin, 70, 470, 290};
+inline constexpr int gradeRowHeight = 34;
+inline constexpr ui::Rect slips{margin, 376, 470, windowSize.height - margin - 376};
+inline constexpr int slipRowHeight = 28;
+inline constexpr int slipRowsShown = 9;
+inline constexpr int missedLeft = grades.left + grades.width + margin;
+inline constexpr ui::Rect missed{missedLeft, 70, windowSize.width - margin - missedLeft,
+                                 windowSize.height - margin - 70};
+inline constexpr int missedRowHeight = 50;
+inline constexpr int missedRowsShown = 11;
+} // namespace characters_page
 
 // The text of an empty history, across the middle of the window.
 inline constexpr ui::Rect nothingYet{margin, 290, contentWidth, 100};

@@ -37,6 +37,38 @@ inline const std::u16string chartHeading = u"每次練習的得分";
 inline const std::u16string chartHeadingEnglish = u"score of every drill";
 inline const std::u16string graduationLine = u"畢業 graduation";
 
+inline const std::u16string radicalsTab = u"字根 radicals";
+inline const std::u16string charactersTab = u"字 characters";
+
+inline const std::u16string gradesHeading = u"各級答對的字";
+inline const std::u16string gradesHeadingEnglish = u"characters answered right by grade";
+// Grades 1 to 6, then the characters kept for their frequency.
+inline const std::u16string gradeNames[] = {u"一年級", u"二年級", u"三年級", u"四年級",
+                                            u"五年級", u"六年級", u"常用字"};
+inline const std::u16string gradeNamesEnglish[] = {u"grade 1", u"grade 2", u"grade 3", u"grade 4",
+                                                   u"grade 5", u"grade 6", u"frequent"};
+
+inline const std::u16string gradeColumnName = u"級別 grade";
+inline const std::u16string shareColumnName = u"答對的字 answered right";
+inline const std::u16string ofColumnName = u"答對 / 字數";
+
+inline const std::u16string slipsHeading = u"字碼中打錯的字根";
+inline const std::u16string slipsHeadingEnglish = u"radicals wrong inside codes";
+inline const std::u16string placeColumnName = u"位置 place";
+inline const std::u16string codeAskedColumnName = u"應打 asked";
+// The place in the code: 第2碼, the second letter.
+inline const std::u16string placeBefore = u"第";
+inline const std::u16string placeAfter = u"碼";
+
+inline const std::u16string missedHeading = u"最常答錯的字";
+inline const std::u16string missedHeadingEnglish = u"characters most often missed";
+inline const std::u16string characterColumnName = u"字 character";
+inline const std::u16string codesColumnName = u"字碼 codes";
+inline const std::u16string missedColumnName = u"答錯 missed";
+inline const std::u16string cangjie3 = u"第三代";
+inline const std::u16string cangjie5 = u"第五代";
+inline const std::u16string noMisses = u"還沒有答錯過 none yet";
+
 inline const std::u16string nothingYet = u"還沒有練習紀錄。";
 inline const std::u16string nothingYetEnglish =
     u"Nothing yet: your progress shows here after your first drill.";

@@ -32,6 +32,8 @@ ProgressView makeProgressView(const history::ProgressSummary& summary, const ToL
     view.confusions = confusionRows(summary.confusions, layout::confusionRowsShown);
     view.chart =
         layOutScoreChart(summary.drills, layout::chartPlot, toLocal, layout::dateTickSpacing);
+    view.characters = characterPart(summary, layout::characters_page::missedRowsShown,
+                                    layout::characters_page::slipRowsShown);
     return view;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/progress_summary.h"
+#include "progress/character_progress.h"
 #include "progress/confusion_rows.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/score_chart.h"
@@ -26,6 +27,7 @@ struct ProgressView {
     std::vector<KeyLabel> medians;
     std::vector<ConfusionRow> confusions;
     ScoreChart chart;
+    CharacterPart characters; // the characters page
 };
 
 ProgressView makeProgressView(const history::ProgressSummary& summary, const ToLocalTime& toLocal);

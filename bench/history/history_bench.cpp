@@ -5,6 +5,7 @@
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
+#include "history/character_replay.h"
 #include "history/database.h"
 #include "history/history_recorder.h"
 #include "history/history_writer.h"
@@ -35,6 +36,9 @@ constexpr int checkpoints = 5;
 constexpr double answerGoalMicroseconds = 1000;  // the typed answer's own goal
 constexpr double sameCostRatio = 1.25;           // a year-long history against an empty one
 constexpr double progressGoalMilliseconds = 500; // half the progress window's first second
+// The characters drill reads its past answers before its first question, beside its window's
+// first frame.
+constexpr double replayGoalMilliseconds = 50;
 
 double microsecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count();
@@ -213,6 +217,18 @@ int main() {
             throw std::runtime_error("the year's progress read as empty");
         const double readMs = bench::median(reads);
 
+        // The character answers of Cangjie 3 replayed for the choice of the next character.
+        std::vector<double> replays;
+        std::size_t replayed = 0;
+        for (int run = 0; run < progressReads; ++run) {
+            const auto start = SteadyClock::now();
+            replayed = history::readPastCharacterAnswers(year, 3).size();
+            replays.push_back(microsecondsSince(start) / 1000);
+        }
+        if (replayed == 0)
+            throw std::runtime_error("the year's character answers read as none");
+        const double replayMs = bench::median(replays);
+
         // Recording on an empty history and on a copy of the year.
         const Spread onEmpty = recordAnswers(folder / "empty.sqlite");
         copyHistory(year, folder / "year-recorded.sqlite");
@@ -256,6 +272,12 @@ int main() {
              bench::fixed(readMs, 1) + " ms (median of " + std::to_string(progressReads) + ")",
              "< " + bench::fixed(progressGoalMilliseconds, 0) + " ms",
              readMs < progressGoalMilliseconds});
+        bench::printRow(
+            {"History: replaying the Cangjie 3 character answers of the year (" +
+                 std::to_string(replayed) + " of " + std::to_string(written.characterAnswers) + ")",
+             bench::fixed(replayMs, 1) + " ms (median of " + std::to_string(progressReads) + ")",
+             "< " + bench::fixed(replayGoalMilliseconds, 0) + " ms",
+             replayMs < replayGoalMilliseconds});
         bench::printRow({"History: opening it after the first frame, new / year-long",
                          bench::fixed(bench::median(newOpens) / 1000, 1) + " ms / " +
                              bench::fixed(bench::median(yearOpens) / 1000, 1) + " ms (median of " +

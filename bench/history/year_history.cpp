@@ -2,6 +2,7 @@
 
 #include "base/day_count.h"
 #include "base/letters.h"
+#include "characters/character_table.h"
 #include "history/database.h"
 #include "history/schema.h"
 
@@ -77,6 +78,76 @@ private:
     std::uniform_int_distribution<int> score_{500, 80'000};
 };
 
+// The characters drill's year, into a history of the current layout, in one transaction.
+std::int64_t writeCharacterYear(history::Database& database, const YearHistoryShape& shape) {
+    const auto table = characters::characterTable();
+    std::mt19937 random(shape.seed + 1);
+    std::uniform_int_distribution<int> percent{0, 99};
+    std::uniform_int_distribution<int> letterMs{250, 1800};
+    database.execute("BEGIN");
+    history::Statement drill(database, "INSERT INTO character_drill (started_at_ms, ended_at_ms, "
+                                       "cangjie_version, final_score, highest_level, drilled_ms) "
+                                       "VALUES (?, ?, ?, ?, ?, ?)");
+    history::Statement question(
+        database, "INSERT INTO character_question (drill_id, character, cangjie_version, "
+                  "letters, wrong_typed, wrong_position, right, power_left, letter_ms, "
+                  "response_ms, judged_at_ms, score_after, level) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+    const int perDrill = std::max(1, shape.characterAnswers / std::max(1, shape.drills));
+    std::int64_t written = 0;
+    for (int day = 0; written < shape.characterAnswers; ++day) {
+        const int version = percent(random) < 80 ? 3 : 5;
+        const std::int64_t started = firstDrillStartMs + day * millisecondsPerDay + drillMs;
+        drill.bind(1, started);
+        drill.bind(2, started + drillMs);
+        drill.bind(3, std::int64_t{version});
+        drill.bind(4, std::int64_t{perDrill * 60});
+        drill.bind(5, std::int64_t{0});
+        drill.bind(6, drillMs);
+        drill.run();
+        const std::int64_t drillId = database.queryNumber("SELECT last_insert_rowid()");
+        const auto reach = std::min<std::size_t>(
+            table.size(), 100 + table.size() * static_cast<std::size_t>(written) /
+                                    static_cast<std::size_t>(shape.characterAnswers));
+        for (int i = 0; i < perDrill && written < shape.characterAnswers; ++i, ++written) {
+            const auto& entry = table[static_cast<std::size_t>(random()) % reach];
+            const std::string_view code = characters::lettersOf(
+                characters::codesOf(entry, version == 3 ? characters::CangjieVersion::Three
+                                                        : characters::CangjieVersion::Five)[0]);
+            const int roll = percent(random);
+            const bool right = roll < 85;
+            const std::size_t typedLetters =
+                right ? code.size() : static_cast<std::size_t>(roll) % code.size();
+            std::string times;
+            int ms = 0;
+            for (std::size_t letter = 0; letter < typedLetters + (roll < 97 ? 1 : 0); ++letter) {
+                ms += letterMs(random);
+                if (!times.empty())
+                    times.push_back(',');
+                times += std::to_string(ms);
+            }
+            question.bind(1, drillId);
+            question.bind(2, std::int64_t{entry.character});
+            question.bind(3, std::int64_t{version});
+            question.bind(4, code.substr(0, typedLetters));
+            const bool wrongLetter = !right && roll < 97;
+            const char slip = static_cast<char>(LetterTable[static_cast<std::size_t>(roll) % 24]);
+            question.bind(5, wrongLetter ? std::optional<std::int64_t>(slip) : std::nullopt);
+            question.bind(6,
+                          wrongLetter ? std::optional<std::int64_t>(typedLetters) : std::nullopt);
+            question.bind(7, std::int64_t{right});
+            question.bind(8, std::int64_t{std::max(0, fullPower - ms / tickMs)});
+            question.bind(9, std::string_view(times));
+            question.bind(10, std::int64_t{right || wrongLetter ? ms : ticksToRunOut * tickMs});
+            question.bind(11, started + i * 13'000);
+            question.bind(12, std::int64_t{i * 60});
+            question.run();
+        }
+    }
+    database.execute("COMMIT");
+    return written;
+}
+
 } // namespace
 
 YearHistory writeYearHistory(const std::filesystem::path& file, const YearHistoryShape& shape) {
@@ -130,6 +201,7 @@ YearHistory writeYearHistory(const std::filesystem::path& file, const YearHistor
     const auto migrateStart = SteadyClock::now();
     history::migrate(database);
     written.migrateSeconds = secondsSince(migrateStart);
+    written.characterAnswers = writeCharacterYear(database, shape);
     database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     return written;
 }

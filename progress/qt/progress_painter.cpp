@@ -3,6 +3,7 @@
 #include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_texts.h"
+#include "progress/qt/character_page_painting.h"
 #include "progress/qt/confusion_table_painting.h"
 #include "progress/qt/keyboard_panel_painting.h"
 #include "progress/qt/progress_style.h"
@@ -40,12 +41,17 @@ void paintNothingYet(QPainter& painter) {
 ProgressPainter::ProgressPainter(progress::ProgressView view)
     : view_(std::move(view)), mainBlock_(view_.empty ? QImage() : mainBlockImage(view_.keyboard)) {}
 
-void ProgressPainter::paint(QPainter& painter) const {
+void ProgressPainter::paint(QPainter& painter, progress::ProgressPage page) const {
     const ui::Size size = progress::layout::windowSize;
     painter.fillRect(0, 0, size.width, size.height, progress_style::background);
     paintTitle(painter);
     if (view_.empty) {
         paintNothingYet(painter);
+        return;
+    }
+    paintPageTabs(painter, page);
+    if (page == progress::ProgressPage::characters) {
+        paintCharacterPage(painter, view_.characters);
         return;
     }
     paintTotals(painter, view_.totals);
@@ -55,13 +61,13 @@ void ProgressPainter::paint(QPainter& painter) const {
     paintScoreChart(painter, view_.chart);
 }
 
-QImage ProgressPainter::render(qreal devicePixelRatio) const {
+QImage ProgressPainter::render(qreal devicePixelRatio, progress::ProgressPage page) const {
     const ui::Size size = progress::layout::windowSize;
     QImage image(qRound(size.width * devicePixelRatio), qRound(size.height * devicePixelRatio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    paint(painter);
+    paint(painter, page);
     return image;
 }
 

@@ -5,6 +5,8 @@
 #include "ui/qt/qt_conversions.h"
 
 #include <QDateTime>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace progress_qt {
@@ -19,11 +21,36 @@ ProgressWindow::ProgressWindow(progress::ProgressView view) : painter_(std::move
     setFixedSize(size.width, size.height);
     setWindowTitle(qtui::toQString(progress_texts::windowTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ProgressWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter_.paint(painter);
+    painter_.paint(painter, page_);
+}
+
+void ProgressWindow::turnTo(progress::ProgressPage page) {
+    if (painter_.view().empty || page == page_)
+        return;
+    page_ = page;
+    update();
+}
+
+void ProgressWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (const auto page = progress::pageTabAt({at.x(), at.y()}))
+        turnTo(*page);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        turnTo(progress::otherPage(page_));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool ProgressWindow::focusNextPrevChild(bool) {
+    return false;
 }
 
 } // namespace progress_qt

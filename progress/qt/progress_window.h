@@ -12,17 +12,24 @@ namespace progress_qt {
 // since the Unix epoch.
 std::int64_t localTimeMs(std::int64_t utcMs);
 
-// The progress window: a fixed-size window that paints the history's summary. It only reads
-// what it was given.
+// The progress window: a fixed-size window that paints the history's summary, one page at a
+// time; a click on a page's tab, or Tab, turns the page. It only reads what it was given.
 class ProgressWindow : public QWidget {
 public:
     explicit ProgressWindow(progress::ProgressView view);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab is a key of the window, not the focus's.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void turnTo(progress::ProgressPage page);
+
     ProgressPainter painter_;
+    progress::ProgressPage page_ = progress::ProgressPage::radicals;
 };
 
 } // namespace progress_qt

@@ -27,7 +27,8 @@ void paintNothingYet(ProgressCanvas& canvas) {
 ProgressPainter::ProgressPainter(progress::ProgressView view, win32ui::FontBook& fonts)
     : view_(std::move(view)), fonts_(fonts) {}
 
-void ProgressPainter::paint(HDC context, const win32ui::DeviceScale& scale) const {
+void ProgressPainter::paint(HDC context, const win32ui::DeviceScale& scale,
+                            progress::ProgressPage page) const {
     ProgressCanvas canvas(context, scale, fonts_);
     const ui::Size size = progress::layout::windowSize;
     canvas.fill({0, 0, size.width, size.height}, progress::style::background);
@@ -37,6 +38,11 @@ void ProgressPainter::paint(HDC context, const win32ui::DeviceScale& scale) cons
         paintNothingYet(canvas);
         return;
     }
+    paintPageTabs(canvas, page);
+    if (page == progress::ProgressPage::characters) {
+        paintCharacterPage(canvas, view_.characters);
+        return;
+    }
     paintTotals(canvas, view_.totals);
     paintKeyboardPanel(canvas, view_.keyboard, view_.medians);
     paintShareLegend(canvas);
@@ -44,11 +50,12 @@ void ProgressPainter::paint(HDC context, const win32ui::DeviceScale& scale) cons
     paintScoreChart(canvas, view_.chart);
 }
 
-win32ui::DeviceBitmap ProgressPainter::render(const win32ui::DeviceScale& scale) const {
+win32ui::DeviceBitmap ProgressPainter::render(const win32ui::DeviceScale& scale,
+                                              progress::ProgressPage page) const {
     const ui::Size size = progress::layout::windowSize;
     win32ui::DeviceBitmap image(scale.device(size.width), scale.device(size.height));
     if (!image.isNull())
-        paint(image.context(), scale);
+        paint(image.context(), scale, page);
     return image;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "progress/character_progress.h"
 #include "progress/confusion_rows.h"
 #include "progress/keyboard_colouring.h"
+#include "progress/progress_page.h"
 #include "progress/progress_view.h"
 #include "progress/score_chart.h"
 #include "progress/win32/progress_canvas.h"
@@ -35,5 +37,15 @@ void paintConfusionTable(ProgressCanvas& canvas, std::span<const progress::Confu
 // the dates under the plot, the graduation score as a dashed line, and every drill as a point
 // joined to the next by a line; a drill that graduated is a larger green point.
 void paintScoreChart(ProgressCanvas& canvas, const progress::ScoreChart& chart);
+
+// The tabs of the two pages right of the title, the shown page's filled.
+void paintPageTabs(ProgressCanvas& canvas, progress::ProgressPage shown);
+
+// The characters page: each grade's characters answered right as a bar of the grade's
+// characters, with the figures; the letters most often wrong inside codes, each with its place,
+// the radical asked and the radical typed with their letters, a bar and how often; the
+// characters most often missed, each in the Kai face with its codes in radicals and letters in
+// every version missed, and its misses of its answers.
+void paintCharacterPage(ProgressCanvas& canvas, const progress::CharacterPart& part);
 
 } // namespace progress_win32

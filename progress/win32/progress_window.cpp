@@ -6,6 +6,8 @@
 #include "ui/win32/top_level_window.h"
 #include "ui/win32/wide_text.h"
 
+#include <windowsx.h>
+
 namespace progress_win32 {
 
 namespace {
@@ -85,7 +87,15 @@ int ProgressWindow::run() {
 
 void ProgressWindow::useScale(const win32ui::DeviceScale& scale) {
     scale_ = scale;
-    frame_ = painter_.render(scale_);
+    frame_ = painter_.render(scale_, page_);
+}
+
+void ProgressWindow::turnTo(progress::ProgressPage page) {
+    if (painter_.view().empty || page == page_)
+        return;
+    page_ = page;
+    frame_ = painter_.render(scale_, page_);
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 LRESULT CALLBACK ProgressWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -105,6 +115,15 @@ LRESULT ProgressWindow::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_PAINT:
         paint();
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (const auto page =
+                progress::pageTabAt({scale_.model(GET_X_LPARAM(l)), scale_.model(GET_Y_LPARAM(l))}))
+            turnTo(*page);
+        return 0;
+    case WM_KEYDOWN:
+        if (w == VK_TAB)
+            turnTo(progress::otherPage(page_));
         return 0;
     case WM_ERASEBKGND:
         // Every paint covers the whole window.

@@ -17,8 +17,9 @@ namespace progress_win32 {
 std::int64_t localTimeMs(std::int64_t utcMs);
 
 // The progress window: a fixed-size top-level window that paints the history's summary at its
-// monitor's density. The whole window is painted into a bitmap once for each density and copied
-// to the screen on every paint. It only reads what it was given.
+// monitor's density, one page at a time; a click on a page's tab, or Tab, turns the page. The
+// whole window is painted into a bitmap once for each density and page shown, and copied to the
+// screen on every paint. It only reads what it was given.
 class ProgressWindow {
 public:
     explicit ProgressWindow(progress::ProgressView view);
@@ -37,6 +38,7 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void useScale(const win32ui::DeviceScale& scale);
+    void turnTo(progress::ProgressPage page);
     void paint();
 
     GdiplusSession gdiplus_;
@@ -44,6 +46,7 @@ private:
     ProgressPainter painter_;
     HWND window_ = nullptr;
     win32ui::DeviceScale scale_;
+    progress::ProgressPage page_ = progress::ProgressPage::radicals;
     win32ui::DeviceBitmap frame_;
 };
 

@@ -27,4 +27,7 @@ private:
 
 Gdiplus::Color toGdiplus(ui::Color colour);
 
+// The outline of a rectangle with rounded corners, in window pixels.
+void addRoundedRect(Gdiplus::GraphicsPath& path, const ui::Rect& area, int cornerRadius);
+
 } // namespace progress_win32

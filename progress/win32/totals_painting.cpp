@@ -20,14 +20,8 @@ void paintTotals(ProgressCanvas& canvas, std::span<const progress::TotalFigure> 
         SmoothDrawing smooth(canvas);
         Gdiplus::SolidBrush brush(toGdiplus(tile));
         for (int i = 0; i < count; ++i) {
-            const ui::Rect r = tileOf(i);
-            const Gdiplus::REAL d = 2 * cornerRadius;
             Gdiplus::GraphicsPath path;
-            path.AddArc(Gdiplus::REAL(r.left), Gdiplus::REAL(r.top), d, d, 180, 90);
-            path.AddArc(Gdiplus::REAL(r.right()) - d, Gdiplus::REAL(r.top), d, d, 270, 90);
-            path.AddArc(Gdiplus::REAL(r.right()) - d, Gdiplus::REAL(r.bottom()) - d, d, d, 0, 90);
-            path.AddArc(Gdiplus::REAL(r.left), Gdiplus::REAL(r.bottom()) - d, d, d, 90, 90);
-            path.CloseFigure();
+            addRoundedRect(path, tileOf(i), cornerRadius);
             smooth.graphics().FillPath(&brush, &path);
         }
     }

@@ -44,6 +44,25 @@ TEST(CsvExport, EveryQuestionIsOneRowOldestFirst) {
     EXPECT_EQ(out.str(), exportOfEveryKindOfAnswer);
 }
 
+// The characters drill's questions follow the radicals', in the same columns.
+TEST(CsvExport, TheCharacterQuestionsFollowTheRadicalsOnes) {
+    TemporaryFolder folder;
+    testing_support::writeHistoryOfEveryKindOfAnswer(folder / "history.sqlite");
+    std::ostringstream out;
+    history::exportQuestions(folder / "history.sqlite", out);
+    EXPECT_EQ(out.str(), testing_support::exportOfEveryKindOfQuestion);
+}
+
+// A history of the layout before the characters drill exports its radicals alone.
+TEST(CsvExport, AHistoryFromBeforeTheCharactersDrillExportsItsRadicals) {
+    TemporaryFolder folder;
+    testing_support::writeHistoryOfVersion(folder / "history.sqlite",
+                                           testing_support::drillsOfEveryKindOfAnswer(), 2);
+    std::ostringstream out;
+    history::exportQuestions(folder / "history.sqlite", out);
+    EXPECT_EQ(out.str(), exportOfEveryKindOfAnswer);
+}
+
 TEST(CsvExport, AMissingHistoryGivesTheHeaderAlone) {
     TemporaryFolder folder;
     std::ostringstream out;
@@ -56,13 +75,12 @@ TEST(CsvExport, ReadsAndWritesFilesInAFolderOfAnyName) {
     TemporaryFolder folder;
     const std::filesystem::path named = folder / folderOfAnyName;
     std::filesystem::create_directory(named);
-    testing_support::writeHistory(named / "history.sqlite",
-                                  testing_support::drillsOfEveryKindOfAnswer());
+    testing_support::writeHistoryOfEveryKindOfAnswer(named / "history.sqlite");
     std::string whyNot;
     ASSERT_TRUE(
         history::exportQuestionsToFile(named / "history.sqlite", named / u8"問題.csv", whyNot))
         << whyNot;
-    EXPECT_EQ(contentsOf(named / u8"問題.csv"), exportOfEveryKindOfAnswer);
+    EXPECT_EQ(contentsOf(named / u8"問題.csv"), testing_support::exportOfEveryKindOfQuestion);
 }
 
 TEST(CsvExport, AFileThatCannotBeWrittenIsNamedInTheReason) {

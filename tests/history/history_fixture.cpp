@@ -39,6 +39,8 @@ void insertDrills(history::Database& database, const std::vector<FixtureDrill>& 
     database.execute("COMMIT");
 }
 
+} // namespace
+
 // A history in the layout of that version, made by the program's own migrations.
 void writeHistoryOfVersion(const std::filesystem::path& file,
                            const std::vector<FixtureDrill>& drills, int version) {
@@ -47,8 +49,6 @@ void writeHistoryOfVersion(const std::filesystem::path& file,
     history::migrate(database, version);
     insertDrills(database, drills);
 }
-
-} // namespace
 
 void writeHistory(const std::filesystem::path& file, const std::vector<FixtureDrill>& drills) {
     writeHistoryOfVersion(file, drills, history::currentSchemaVersion);
@@ -78,6 +78,36 @@ std::vector<RecordedQuestion> recordedQuestions(const std::filesystem::path& fil
             .right = rows.number(3) != 0,
             .powerLeft = static_cast<int>(rows.number(4)),
             .responseMs = static_cast<int>(rows.number(5)),
+        });
+    return questions;
+}
+
+std::vector<RecordedCharacterQuestion>
+recordedCharacterQuestions(const std::filesystem::path& file) {
+    history::Database database(file, history::OpenMode::readOnly);
+    history::Statement rows(database,
+                            "SELECT drill_id, character, cangjie_version, letters, wrong_typed, "
+                            "wrong_position, right, power_left, letter_ms, response_ms, "
+                            "judged_at_ms, score_after, level FROM character_question ORDER BY id");
+    std::vector<RecordedCharacterQuestion> questions;
+    while (rows.step())
+        questions.push_back({
+            .drillId = rows.number(0),
+            .character = static_cast<char32_t>(rows.number(1)),
+            .cangjieVersion = static_cast<int>(rows.number(2)),
+            .letters = rows.text(3),
+            .wrongTyped = rows.isNull(4)
+                              ? std::nullopt
+                              : std::optional<char16_t>(static_cast<char16_t>(rows.number(4))),
+            .wrongPosition = rows.isNull(5) ? std::nullopt
+                                            : std::optional<int>(static_cast<int>(rows.number(5))),
+            .right = rows.number(6) != 0,
+            .powerLeft = static_cast<int>(rows.number(7)),
+            .letterMs = rows.text(8),
+            .responseMs = rows.number(9),
+            .judgedAtMs = rows.number(10),
+            .scoreAfter = rows.number(11),
+            .level = static_cast<int>(rows.number(12)),
         });
     return questions;
 }

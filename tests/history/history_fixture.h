@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -26,8 +27,11 @@ struct FixtureDrill {
     std::vector<FixtureQuestion> questions;
 };
 
-// The current layout, and the layout of version 1, made by the program's own migrations.
+// The current layout, and the layout of an earlier version, made by the program's own
+// migrations.
 void writeHistory(const std::filesystem::path& file, const std::vector<FixtureDrill>& drills);
+void writeHistoryOfVersion(const std::filesystem::path& file,
+                           const std::vector<FixtureDrill>& drills, int version);
 void writeFirstVersionHistory(const std::filesystem::path& file,
                               const std::vector<FixtureDrill>& drills);
 
@@ -55,7 +59,28 @@ struct RecordedDrill {
     std::int64_t drilledMs = 0;
 };
 
+// A question of the characters drill, as its row holds it.
+struct RecordedCharacterQuestion {
+    std::int64_t drillId = 0;
+    char32_t character = 0;
+    int cangjieVersion = 0;
+    std::string letters;
+    std::optional<char16_t> wrongTyped;
+    std::optional<int> wrongPosition;
+    bool right = false;
+    int powerLeft = 0;
+    std::string letterMs;
+    std::int64_t responseMs = 0;
+    std::int64_t judgedAtMs = 0;
+    std::int64_t scoreAfter = 0;
+    int level = 0;
+
+    bool operator==(const RecordedCharacterQuestion&) const = default;
+};
+
 std::vector<RecordedQuestion> recordedQuestions(const std::filesystem::path& file);
+std::vector<RecordedCharacterQuestion>
+recordedCharacterQuestions(const std::filesystem::path& file);
 std::vector<RecordedDrill> recordedDrills(const std::filesystem::path& file);
 
 } // namespace testing_support

@@ -21,8 +21,7 @@
 namespace {
 
 using scratch::TemporaryFolder;
-using testing_support::drillsOfEveryKindOfAnswer;
-using testing_support::exportOfEveryKindOfAnswer;
+using testing_support::exportOfEveryKindOfQuestion;
 
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -57,12 +56,12 @@ protected:
 
 TEST_P(ProgramExport, WritesTheFileFromTheDataFolder) {
     std::filesystem::create_directories(program->dataFolder());
-    testing_support::writeHistory(program->dataFolder() / history::historyFileName,
-                                  drillsOfEveryKindOfAnswer());
+    testing_support::writeHistoryOfEveryKindOfAnswer(program->dataFolder() /
+                                                     history::historyFileName);
     // A file name beyond ASCII reaches the system as it was given.
     const auto target = work / u8"練習.csv";
     EXPECT_EQ(program->exportTo(target, output), 0);
-    EXPECT_EQ(contentsOf(target), exportOfEveryKindOfAnswer);
+    EXPECT_EQ(contentsOf(target), exportOfEveryKindOfQuestion);
     EXPECT_EQ(contentsOf(output), "");
 }
 

@@ -1,5 +1,6 @@
 // Reading the progress summary from histories of known counts.
 #include "history/progress_query.h"
+#include "tests/history/export_fixture.h"
 #include "tests/history/history_fixture.h"
 #include "tests/support/window_text.h"
 #include "tools/temporary_folder/temporary_folder.h"
@@ -156,12 +157,55 @@ TEST_P(ProgressOfEveryVersion, CountsEachLetterTheMediansTheConfusionsAndTheTota
     EXPECT_EQ(whyNot, "");
 }
 
+void writeSecondVersionHistory(const std::filesystem::path& file,
+                               const std::vector<FixtureDrill>& drills) {
+    testing_support::writeHistoryOfVersion(file, drills, 2);
+}
+
+constexpr const char* historyNames[] = {"Current", "WrittenByTheFirstVersion",
+                                        "WrittenByTheSecondVersion"};
+
 INSTANTIATE_TEST_SUITE_P(Histories, ProgressOfEveryVersion,
                          ::testing::Values(&testing_support::writeHistory,
-                                           &testing_support::writeFirstVersionHistory),
-                         [](const auto& info) {
-                             return info.index == 0 ? "Current" : "WrittenByTheFirstVersion";
-                         });
+                                           &testing_support::writeFirstVersionHistory,
+                                           &writeSecondVersionHistory),
+                         [](const auto& info) { return historyNames[info.index]; });
+
+// The characters drill's tallies, by code point and version; its wrong characters typed inside
+// codes, with the right letters before them; ESC is no answer.
+TEST(ProgressReading, CountsEachCharacterAndEachWrongCharacterInsideCodes) {
+    TemporaryFolder folder;
+    const auto file = folder / "history.sqlite";
+    testing_support::writeHistoryOfEveryKindOfAnswer(file);
+    const history::ProgressSummary summary = history::readProgress(file);
+    struct Tally {
+        char32_t character;
+        int version;
+        std::int64_t answers;
+        std::int64_t right;
+    };
+    const std::vector<Tally> tallies{{U'日', 3, 1, 0},
+                                     {U'明', 3, 1, 1},
+                                     {U'月', 5, 1, 1},
+                                     {U'面', 3, 1, 0},
+                                     {U'\U0002000B', 3, 1, 0}};
+    ASSERT_EQ(summary.characters.size(), tallies.size());
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+        EXPECT_EQ(summary.characters[i].character, tallies[i].character) << i;
+        EXPECT_EQ(summary.characters[i].cangjieVersion, tallies[i].version) << i;
+        EXPECT_EQ(summary.characters[i].answers, tallies[i].answers) << i;
+        EXPECT_EQ(summary.characters[i].right, tallies[i].right) << i;
+    }
+    ASSERT_EQ(summary.codeSlips.size(), 2u);
+    EXPECT_EQ(summary.codeSlips[0].character, U'面');
+    EXPECT_EQ(summary.codeSlips[0].lettersBefore, "");
+    EXPECT_EQ(summary.codeSlips[0].typed, u'q');
+    EXPECT_EQ(summary.codeSlips[1].character, U'\U0002000B');
+    EXPECT_EQ(summary.codeSlips[1].lettersBefore, "ab");
+    EXPECT_EQ(summary.codeSlips[1].typed, u',');
+    EXPECT_EQ(summary.codeSlips[1].count, 1);
+    EXPECT_EQ(summary.totals.answers, 7) << "the radicals' answers alone";
+}
 
 TEST(ProgressReading, NeverWritesNorCreatesAnything) {
     TemporaryFolder folder;

@@ -138,7 +138,67 @@ TEST(SchemaMigration, ANewHistoryGetsTheWholeLayoutInOneTransaction) {
     history::migrate(database);
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(history::schemaVersion(database), history::currentSchemaVersion);
-    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 5);
+    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 9);
+}
+
+// A history of the layout before the characters drill: every drill and question kept with its
+// tallies, the characters' tables made empty, and a characters drill recorded on top of it
+// without changing a radical's figure.
+TEST(SchemaMigration, ASecondVersionHistoryKeepsEverythingAndTakesACharactersDrill) {
+    TemporaryFolder folder;
+    const auto file = folder / history::historyFileName;
+    testing_support::writeHistoryOfVersion(file, aFirstVersionDrill(), 2);
+    const history::ProgressSummary before = history::readProgress(file);
+    const auto questionsBefore = testing_support::recordedQuestions(file);
+    const auto drillsBefore = testing_support::recordedDrills(file);
+
+    std::vector<std::string> lines;
+    {
+        history::HistoryRecorder recorder(file,
+                                          [&](const std::string& line) { lines.push_back(line); });
+        recorder.characterDrillStarted(46371.5, 0, 5);
+        recorder.characterAnswered({.character = U'明',
+                                    .cangjieVersion = 5,
+                                    .typed = u"ab",
+                                    .wrongPosition = std::nullopt,
+                                    .right = true,
+                                    .powerLeft = 80,
+                                    .msToEachLetter = {300, 600},
+                                    .judgedAt = 600'000,
+                                    .scoreAfter = 80});
+        recorder.characterDrillEnded({.finalScore = 80, .endedAt = 900'000, .drilledMs = 900});
+    }
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    history::Database database(file, history::OpenMode::readOnly);
+    EXPECT_EQ(history::schemaVersion(database), history::currentSchemaVersion);
+    const auto questionsAfter = testing_support::recordedQuestions(file);
+    ASSERT_EQ(questionsAfter.size(), questionsBefore.size());
+    for (std::size_t i = 0; i < questionsAfter.size(); ++i) {
+        EXPECT_EQ(questionsAfter[i].typed, questionsBefore[i].typed);
+        EXPECT_EQ(questionsAfter[i].responseMs, questionsBefore[i].responseMs);
+    }
+    ASSERT_EQ(testing_support::recordedDrills(file).size(), drillsBefore.size());
+    expectTalliesToMatchTheQuestions(database);
+    EXPECT_EQ(testing_support::recordedCharacterQuestions(file).size(), 1u);
+
+    const history::ProgressSummary after = history::readProgress(file);
+    EXPECT_EQ(after.totals.drills, before.totals.drills);
+    EXPECT_EQ(after.totals.answers, before.totals.answers);
+    EXPECT_EQ(after.totals.bestScore, before.totals.bestScore);
+    EXPECT_EQ(after.drills.size(), before.drills.size());
+}
+
+// A history written by a newer program is refused and left as it was, whatever its layout.
+TEST(SchemaMigration, ANewerHistoryIsRefusedUntouched) {
+    TemporaryFolder folder;
+    const auto file = folder / history::historyFileName;
+    testing_support::writeHistory(file, aFirstVersionDrill());
+    history::Database database(file, history::OpenMode::readWriteCreate);
+    database.execute("PRAGMA user_version = " + std::to_string(history::currentSchemaVersion + 1));
+    EXPECT_THROW(history::migrate(database), history::NewerSchemaError);
+    EXPECT_EQ(history::schemaVersion(database), history::currentSchemaVersion + 1);
+    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM question"), 4);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "progress/panel_style.h"
 #include "progress/progress_layout.h"
+#include "progress/progress_page.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace painted_progress {
 
@@ -164,6 +166,70 @@ void expectDrillsAtTheirDaysAndScores(const std::vector<ui::PointF>& drills,
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(points[i].y + 0.5, plot.top + plot.height - scores[i] * pixelsPerPoint, 1.0)
             << "drill " << i;
+}
+
+void expectTabsShowing(const PixelGrid& pixels, progress::ProgressPage shown) {
+    for (const progress::ProgressPage page :
+         {progress::ProgressPage::radicals, progress::ProgressPage::characters}) {
+        const ui::Rect tab = progress::tabOf(page);
+        // Clear of the outline, the rounded corners and the text.
+        const ui::Rect inside{tab.left + 3, tab.top + 8, 4, tab.height - 16};
+        const PixelTest fill = page == shown ? closeTo(progress::style::tile, 4) : isWhite;
+        EXPECT_TRUE(all(pixels, inside, fill)) << (page == shown ? "shown" : "other") << " tab";
+        const PixelTest name = page == shown ? isDark : closeTo(progress::style::quietText, 40);
+        EXPECT_GT(count(pixels, tab, name), 20) << "the tab's name";
+    }
+}
+
+void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
+                                             const progress::CharacterPart& part) {
+    namespace style = progress::style;
+    ASSERT_EQ(part.grades.size(), 7u);
+    for (std::size_t i = 0; i < part.grades.size(); ++i) {
+        SCOPED_TRACE("grade step " + std::to_string(i + 1));
+        const style::grades::RowPlaces at = style::grades::rowPlaces(static_cast<int>(i));
+        EXPECT_GT(count(pixels, at.name, isDark), 0);
+        EXPECT_GT(count(pixels, at.figure, isDark), 0);
+        const auto bar = extent(pixels, at.bar, closeTo(style::gradeBar, 30));
+        const auto expected = std::lround(static_cast<double>(at.bar.width) *
+                                          static_cast<double>(part.grades[i].charactersRight) /
+                                          static_cast<double>(part.grades[i].characters));
+        if (expected == 0) {
+            EXPECT_FALSE(bar);
+        } else {
+            ASSERT_TRUE(bar);
+            EXPECT_EQ(bar->left, at.bar.left);
+            EXPECT_NEAR(bar->width, expected, 1);
+        }
+        EXPECT_GT(count(pixels, at.bar, closeTo(style::tile, 4)), 0) << "the bar's whole length";
+    }
+
+    const std::int64_t slipCounts[] = {2, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("slip " + std::to_string(i));
+        const style::slips::RowPlaces at = style::slips::rowPlaces(i);
+        for (const ui::Rect& cell : {at.place, at.expectedRadical, at.typedRadical})
+            EXPECT_GT(count(pixels, cell, isDark), 0);
+        const ui::Rect barArea{at.bar.left, at.bar.top, at.bar.width + 2, at.bar.height};
+        const auto bar = extent(pixels, barArea, closeTo(style::confusionBar, 30));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->left, at.bar.left);
+        EXPECT_NEAR(bar->width, at.bar.width * slipCounts[i] / 2.0, 1.0);
+    }
+    EXPECT_TRUE(all(pixels, style::slips::rowPlaces(3).row, isWhite)) << "a fourth slip";
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE("missed " + std::to_string(i));
+        const style::missed::RowPlaces at = style::missed::rowPlaces(i);
+        EXPECT_GT(count(pixels, at.character, isDark), 30) << "the character, large";
+        EXPECT_GT(count(pixels, at.codeLines[0], isDark), 0);
+        EXPECT_GT(count(pixels, at.count, isDark), 0);
+    }
+    EXPECT_GT(count(pixels, style::missed::rowPlaces(0).codeLines[1], isDark), 0)
+        << "明 was missed in both versions";
+    EXPECT_TRUE(all(pixels, style::missed::rowPlaces(1).codeLines[1], isWhite))
+        << "面 was missed in Cangjie 3 alone";
+    EXPECT_TRUE(all(pixels, style::missed::rowPlaces(4).row, isWhite)) << "a fifth character";
 }
 
 } // namespace painted_progress

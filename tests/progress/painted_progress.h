@@ -1,6 +1,8 @@
 #pragma once
 
 #include "keyboard/key_table.h"
+#include "progress/character_progress.h"
+#include "progress/progress_page.h"
 #include "ui/color.h"
 #include "ui/geometry.h"
 #include "ui/picture_drawing.h"
@@ -82,5 +84,15 @@ std::vector<ui::PointF> blobCentres(const PixelGrid& pixels, const ui::Rect& are
 // colours: every drill at its day and hour over the calendar and at its score.
 void expectDrillsAtTheirDaysAndScores(const std::vector<ui::PointF>& drills,
                                       const std::vector<ui::PointF>& graduated);
+
+// The tabs: the shown page's filled with the tiles' grey, the other's white inside its outline.
+void expectTabsShowing(const PixelGrid& pixels, progress::ProgressPage shown);
+
+// The characters page of the small history: each grade's bar as long as its share of the grade
+// answered right and nothing of it where none was; a slip row with its radicals and a bar in
+// proportion for each of the three slips, then none; a missed row with its character, its codes
+// and its figure for each of the four characters missed, then none.
+void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
+                                             const progress::CharacterPart& part);
 
 } // namespace painted_progress

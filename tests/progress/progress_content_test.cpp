@@ -3,8 +3,12 @@
 // layout over the calendar.
 #include "base/decimal_text.h"
 #include "base/letters.h"
+#include "characters/character_chooser.h"
+#include "characters/character_table.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard_picture.h"
+#include "progress/character_progress.h"
+#include "progress/character_texts.h"
 #include "progress/confusion_rows.h"
 #include "progress/figure_texts.h"
 #include "progress/keyboard_colouring.h"
@@ -302,6 +306,82 @@ TEST(ProgressView, IsEmptyOnlyWithoutDrillsAndAnswers) {
     const auto view = progress::makeProgressView(quitAtOnce, utc);
     EXPECT_FALSE(view.empty);
     EXPECT_EQ(view.chart.points.size(), 1u);
+}
+
+TEST(ProgressView, AHistoryOfTheCharactersDrillAloneIsNotEmpty) {
+    history::ProgressSummary characters;
+    characters.characters = {{U'日', 3, 1, 0}};
+    EXPECT_FALSE(progress::makeProgressView(characters, utc).empty);
+}
+
+TEST(CharacterPart, CountsTheCharactersAnsweredRightInEachGradeOfTheTable) {
+    const progress::CharacterPart part =
+        progress::characterPart(progress_fixtures::smallHistory(), 10, 10);
+    std::vector<std::int64_t> tableCounts(progress::gradeSteps);
+    for (const characters::CharacterEntry& entry : characters::characterTable())
+        ++tableCounts[static_cast<std::size_t>(characters::gradeStepOf(entry) - 1)];
+    const std::int64_t answeredRight[] = {3, 0, 0, 0, 0, 1, 0};
+    ASSERT_EQ(part.grades.size(), 7u);
+    for (std::size_t i = 0; i < part.grades.size(); ++i) {
+        EXPECT_EQ(part.grades[i].step, static_cast<int>(i + 1));
+        EXPECT_EQ(part.grades[i].charactersRight, answeredRight[i]) << "step " << i + 1;
+        EXPECT_EQ(part.grades[i].characters, tableCounts[i]) << "step " << i + 1;
+    }
+    EXPECT_EQ(narrow(progress::gradeFigure({1, 3, 1'234})), "3 / 1,234");
+}
+
+TEST(CharacterPart, ListsTheMostMissedFirstWithTheirCodesInEachVersionMissed) {
+    const progress::CharacterPart part =
+        progress::characterPart(progress_fixtures::smallHistory(), 3, 10);
+    ASSERT_EQ(part.missed.size(), 3u) << "at most the limit";
+    EXPECT_EQ(part.missed[0].character, U'明');
+    EXPECT_EQ(part.missed[0].misses, 4);
+    EXPECT_EQ(part.missed[0].answers, 5);
+    EXPECT_EQ(part.missed[0].codes, (std::vector<progress::VersionCodes>{{3, {{"ab", u"日月"}}},
+                                                                         {5, {{"ab", u"日月"}}}}));
+    EXPECT_EQ(part.missed[1].character, U'面');
+    EXPECT_EQ(part.missed[1].codes, (std::vector<progress::VersionCodes>{
+                                        {3, {{"mwsl", u"一田尸中"}, {"mwyl", u"一田卜中"}}}}));
+    EXPECT_EQ(part.missed[2].character, U'亭');
+    EXPECT_EQ(part.missed[2].codes[0].cangjieVersion, 5) << "drilled in Cangjie 5 alone";
+    EXPECT_EQ(part.missed[2].codes[0].codes[0].letters, "xyrbn");
+    EXPECT_EQ(part.missed[2].codes[0].codes[0].radicals, u"卜口月弓")
+        << "x has no radical of its own";
+    EXPECT_EQ(progress::codesLine(part.missed[1].codes[0]),
+              u"第三代 一田尸中 mwsl · 一田卜中 mwyl");
+    EXPECT_EQ(progress::missedFigure(part.missed[0]), u"4 / 5");
+}
+
+TEST(CharacterPart, SlipsAreTheLettersAskedInsideCodesWithTheirPlaceAndWhatWasTyped) {
+    const progress::CharacterPart part =
+        progress::characterPart(progress_fixtures::smallHistory(), 10, 10);
+    struct Slip {
+        int position;
+        char expected;
+        char16_t expectedRadical;
+        char typed;
+        char16_t typedRadical;
+        std::int64_t count;
+    };
+    const std::vector<Slip> slips{{2, 'b', u'月', 'c', u'金', 2},
+                                  {3, 's', u'尸', 'q', u'手', 2},
+                                  {2, 'l', u'中', 'n', u'弓', 1}};
+    ASSERT_EQ(part.slips.size(), slips.size());
+    for (std::size_t i = 0; i < slips.size(); ++i) {
+        EXPECT_EQ(part.slips[i].position, slips[i].position) << i;
+        EXPECT_EQ(part.slips[i].expectedLetter, slips[i].expected) << i;
+        EXPECT_EQ(part.slips[i].expectedRadical, slips[i].expectedRadical) << i;
+        EXPECT_EQ(part.slips[i].typedLetter, slips[i].typed) << i;
+        EXPECT_EQ(part.slips[i].typedRadical, slips[i].typedRadical) << i;
+        EXPECT_EQ(part.slips[i].count, slips[i].count) << i;
+    }
+    EXPECT_EQ(progress::characterPart(progress_fixtures::smallHistory(), 10, 1).slips.size(), 1u);
+    EXPECT_EQ(progress::placeText(3), u"第3碼");
+}
+
+TEST(CharacterTexts, ACharacterBeyondTheBasicPlaneIsASurrogatePair) {
+    EXPECT_EQ(progress::characterText(U'日'), u"日");
+    EXPECT_EQ(progress::characterText(U'\U0002000B'), u"\U0002000B");
 }
 
 TEST(ProgressView, TotalsInTheirOrderAsText) {

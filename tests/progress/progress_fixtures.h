@@ -17,6 +17,11 @@ inline constexpr std::int64_t dayMs = 24 * hourMs;
 // (2.15 s), d 5 of 5 (0.61 s), o 5 of 8 (1.32 s), q 0 of 2 (12.3 s), r 0 of 3, each time
 // run out (no median); no other letter. Confused: o typed as q 3 times, b as h twice, a as u
 // once.
+// Characters: 日 4 right of 4 (Cangjie 3); 明 1 of 3 (3) and 0 of 2 (5); 面 2 of 5 (3); 亭 0 of 2
+// (5); 侈 1 of 1; 个 0 of 1. Answered right: 3 of grade 1 (日明面), 1 of grade 6 (侈), none
+// of the others; most missed 明 4, 面 3, 亭 2, 个 1. Slips in codes: the third letter of 面
+// (s 尸) typed as q twice, the second of 明 (b 月) as c once in each version, the second of 个
+// (l 中) as N once; left out, the first of 亭 in Cangjie 5 (x, no radical) and a 1 typed into 面.
 history::ProgressSummary smallHistory();
 
 // An uneven year of one drill a day, every letter asked, for the look of a full window.

@@ -8,6 +8,7 @@
 #include "progress/keyboard_colouring.h"
 #include "progress/panel_style.h"
 #include "progress/progress_layout.h"
+#include "progress/progress_page.h"
 #include "progress/progress_view.h"
 #include "progress/qt/confusion_table_painting.h"
 #include "progress/qt/keyboard_panel_painting.h"
@@ -32,9 +33,10 @@ namespace {
 const progress::ToLocalTime utc = [](std::int64_t ms) { return ms; };
 
 QImage render(const history::ProgressSummary& summary, const QString& screenshot,
-              qreal devicePixelRatio = 1.0) {
+              qreal devicePixelRatio = 1.0,
+              progress::ProgressPage page = progress::ProgressPage::radicals) {
     const QImage image = progress_qt::ProgressPainter(progress::makeProgressView(summary, utc))
-                             .render(devicePixelRatio);
+                             .render(devicePixelRatio, page);
     QDir().mkpath(QStringLiteral(KESTROVA_SCREENSHOT_DIR));
     image.save(QStringLiteral(KESTROVA_SCREENSHOT_DIR "/progress-%1.png").arg(screenshot));
     return image;
@@ -191,6 +193,29 @@ TEST(ProgressConfusions, RowsShowTheRadicalsMostFrequentFirstWithBarsInProportio
     EXPECT_EQ(longest, progress::style::confusions::rowPlaces(0).bar.width);
     EXPECT_TRUE(all(image, qtui::toQRect(progress::style::confusions::rowPlaces(3).row), isWhite))
         << "a fourth row where there are three confusions";
+}
+
+TEST(ProgressTabs, ShowWhichPageIsShown) {
+    painted_progress::expectTabsShowing(pixelsOf(smallHistoryImage()),
+                                        progress::ProgressPage::radicals);
+    painted_progress::expectTabsShowing(
+        pixelsOf(render(progress_fixtures::smallHistory(), "small-history-characters", 1.0,
+                        progress::ProgressPage::characters)),
+        progress::ProgressPage::characters);
+}
+
+TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
+    const history::ProgressSummary summary = progress_fixtures::smallHistory();
+    const QImage image =
+        render(summary, "small-history-characters", 1.0, progress::ProgressPage::characters);
+    const progress::ProgressView view = progress::makeProgressView(summary, utc);
+    painted_progress::expectTheCharacterPageOfTheSmallHistory(pixelsOf(image), view.characters);
+    // The character is drawn as the Kai face draws it, where its cell says.
+    const QRect cell = qtui::toQRect(progress::style::missed::rowPlaces(0).character);
+    const QImage alone = withText(blankWindow(), cell,
+                                  progress_style::kaiFont(progress::style::missed::characterSize),
+                                  Qt::AlignCenter, QStringLiteral("明"));
+    EXPECT_EQ(crop(image, cell), crop(alone, cell));
 }
 
 TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {

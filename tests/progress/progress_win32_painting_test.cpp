@@ -88,10 +88,11 @@ void saveBmp(const win32ui::DeviceBitmap& bitmap, const std::string& name) {
 }
 
 Painting render(const history::ProgressSummary& summary, const std::string& screenshot,
-                unsigned dpi = win32ui::DeviceScale::baseDpi) {
+                unsigned dpi = win32ui::DeviceScale::baseDpi,
+                progress::ProgressPage page = progress::ProgressPage::radicals) {
     const progress_win32::ProgressPainter painter(progress::makeProgressView(summary, utc),
                                                   tools().fonts);
-    win32ui::DeviceBitmap bitmap = painter.render(win32ui::DeviceScale(dpi));
+    win32ui::DeviceBitmap bitmap = painter.render(win32ui::DeviceScale(dpi), page);
     saveBmp(bitmap, "progress-" + screenshot);
     return paintingOf(std::move(bitmap));
 }
@@ -231,6 +232,29 @@ TEST(ProgressConfusions, RowsShowTheRadicalsMostFrequentFirstWithBarsInProportio
     EXPECT_EQ(longest, style::confusions::rowPlaces(0).bar.width);
     EXPECT_TRUE(all(image, style::confusions::rowPlaces(3).row, isWhite))
         << "a fourth row where there are three confusions";
+}
+
+TEST(ProgressTabs, ShowWhichPageIsShown) {
+    expectTabsShowing(smallHistoryImage().pixels, progress::ProgressPage::radicals);
+    expectTabsShowing(render(progress_fixtures::smallHistory(), "96dpi-characters",
+                             win32ui::DeviceScale::baseDpi, progress::ProgressPage::characters)
+                          .pixels,
+                      progress::ProgressPage::characters);
+}
+
+TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
+    const history::ProgressSummary summary = progress_fixtures::smallHistory();
+    const Painting image = render(summary, "96dpi-characters", win32ui::DeviceScale::baseDpi,
+                                  progress::ProgressPage::characters);
+    expectTheCharacterPageOfTheSmallHistory(image.pixels,
+                                            progress::makeProgressView(summary, utc).characters);
+    // The character is drawn as the Kai face draws it, where its cell says.
+    const ui::Rect cell = style::missed::rowPlaces(0).character;
+    const Painting alone = withText(
+        blankWindow(), cell, {progress_win32::Face::kai, style::missed::characterSize, style::text},
+        DT_CENTER | DT_VCENTER, u"明");
+    ASSERT_GT(count(alone.pixels, cell, isDark), 0);
+    EXPECT_TRUE(samePixels(image.pixels, alone.pixels, cell));
 }
 
 TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {

@@ -1,0 +1,20 @@
+#include "app/character_replay_reading.h"
+
+#include "app/history_location.h"
+#include "app/tell_user.h"
+
+#include <string>
+
+std::vector<history::PastCharacterAnswer> readPastCharacterAnswersOfHistory(int cangjieVersion) {
+    const std::filesystem::path file = historyFile();
+    if (file.empty()) {
+        tellUser("no data folder to read the history from");
+        return {};
+    }
+    std::string whyNot;
+    std::vector<history::PastCharacterAnswer> answers =
+        history::readPastCharacterAnswers(file, cangjieVersion, &whyNot);
+    if (!whyNot.empty())
+        tellUser("the history in " + file.string() + " cannot be read: " + whyNot);
+    return answers;
+}

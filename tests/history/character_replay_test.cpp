@@ -1,0 +1,92 @@
+// The past answers of the characters drill, read back for the choice of the next character.
+#include "history/character_replay.h"
+#include "history/history_recorder.h"
+#include "history/history_writer.h"
+#include "history/schema.h"
+#include "tests/history/history_fixture.h"
+#include "tools/temporary_folder/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using history::PastCharacterAnswer;
+using scratch::TemporaryFolder;
+
+struct Written {
+    int version;
+    char32_t character;
+    bool right;
+};
+
+// Two drills of each version, interleaved, as a learner switching versions leaves them.
+void writeAnswers(const std::filesystem::path& file, const std::vector<Written>& answers) {
+    history::HistoryWriter writer(file);
+    std::optional<std::int64_t> drills[2];
+    for (const Written& answer : answers) {
+        auto& drill = drills[answer.version == 5 ? 1 : 0];
+        history::CharacterQuestionRow question;
+        question.character = answer.character;
+        question.cangjieVersion = answer.version;
+        question.right = answer.right;
+        drill = writer.writeCharacterAnswer(drill, {.cangjieVersion = answer.version}, question);
+    }
+}
+
+TEST(CharacterReplay, GivesTheAnswersOfOneVersionInTheOrderAnswered) {
+    TemporaryFolder folder;
+    const auto file = folder / history::historyFileName;
+    writeAnswers(file, {{3, U'日', true},
+                        {5, U'月', false},
+                        {3, U'明', false},
+                        {3, U'\U0002000B', true},
+                        {5, U'日', true},
+                        {3, U'日', false}});
+    std::string whyNot;
+    EXPECT_EQ(history::readPastCharacterAnswers(file, 3, &whyNot),
+              (std::vector<PastCharacterAnswer>{
+                  {U'日', true}, {U'明', false}, {U'\U0002000B', true}, {U'日', false}}));
+    EXPECT_EQ(history::readPastCharacterAnswers(file, 5, &whyNot),
+              (std::vector<PastCharacterAnswer>{{U'月', false}, {U'日', true}}));
+    EXPECT_TRUE(whyNot.empty()) << whyNot;
+}
+
+// Nothing to replay, and only a file that cannot be read says why.
+TEST(CharacterReplay, AHistoryWithoutCharacterAnswersGivesNone) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        bool saysWhy;
+    };
+    const std::vector<Case> cases{
+        {"missing", [](const std::filesystem::path&) {}, false},
+        {"of the layout before the characters drill",
+         [](const std::filesystem::path& file) {
+             testing_support::writeHistoryOfVersion(
+                 file, {{.startedAtMs = 1, .questions = {{.asked = 'a', .typed = u'a'}}}}, 2);
+         },
+         false},
+        {"no history",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file) << "Not a history at all, but long enough to be taken for one.\n"
+                                    "It is read only, never moved aside by a reader.\n";
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        TemporaryFolder folder;
+        const auto file = folder / history::historyFileName;
+        each.make(file);
+        const bool existed = std::filesystem::exists(file);
+        std::string whyNot;
+        EXPECT_TRUE(history::readPastCharacterAnswers(file, 3, &whyNot).empty()) << each.name;
+        EXPECT_EQ(!whyNot.empty(), each.saysWhy) << each.name << ": " << whyNot;
+        EXPECT_EQ(std::filesystem::exists(file), existed) << each.name << ": nothing is created";
+    }
+}
+
+} // namespace
