@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "base/letters.h"
 #include "drill/drill_state.h"
-#include "drill/drill_texts.h"
+#include "base/drill_texts.h"
 #include "tests/support/lit_keys.h"
 #include "tests/support/virtual_runtime.h"
 
