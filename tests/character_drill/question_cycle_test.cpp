@@ -74,6 +74,20 @@ TEST_F(CharacterWindow, FillsTheSlotsAsTheLettersAreTyped) {
     EXPECT_LT(times[1], times[2]);
 }
 
+// 船 is hycr and hyhnr: as many slots show as the first code that fits what was typed has
+// letters.
+TEST_F(CharacterWindow, ShowsTheSlotsOfTheFirstCodeThatFitsWhatWasTyped) {
+    startWithTwoRightBefore(U'船');
+    EXPECT_EQ(shownSlots().size(), 4u);
+    type(u"hy");
+    EXPECT_EQ(shownSlots(), (std::vector<std::u16string>{u"竹", u"卜", u"", u""}));
+    type(u"h");
+    EXPECT_EQ(shownSlots(), (std::vector<std::u16string>{u"竹", u"卜", u"竹", u"", u""}));
+    type(u"nr");
+    EXPECT_EQ(shownSlots(), (std::vector<std::u16string>{u"竹", u"卜", u"竹", u"弓", u"口"}));
+    EXPECT_EQ(form->score(), 3 * fullPower);
+}
+
 TEST_F(CharacterWindow, ATimeoutCostsTheDrillsPenaltyAndSpellsTheCode) {
     startWithTwoRightBefore(U'明');
     type(u"a");
