@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -19,7 +20,7 @@ constexpr std::string_view licenceNotice =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-enum class OptionId { help, version, exportHistory, progress };
+enum class OptionId { help, version, characters, grade, cangjie, exportHistory, progress };
 
 struct Option {
     OptionId id;
@@ -35,6 +36,20 @@ struct Option {
 constexpr std::array options{
     Option{OptionId::help, {"h", "help"}, {}, "Show this help and exit."},
     Option{OptionId::version, {"v", "version"}, {}, "Show the version and exit."},
+    Option{OptionId::characters,
+           {"characters"},
+           {},
+           "Open the characters drill instead: type each character shown by its Cangjie code, "
+           "letter by letter, starting with the first school grade."},
+    Option{OptionId::grade,
+           {"grade"},
+           "N",
+           "With --characters, drill the characters of school grade N alone (1 to 6)."},
+    Option{OptionId::cangjie,
+           {"cangjie"},
+           "N",
+           "With --characters, drill the codes of Cangjie version N (3 or 5; 3 when not "
+           "given)."},
     Option{OptionId::exportHistory,
            {"export"},
            "FILE",
@@ -259,6 +274,43 @@ private:
     std::string valueError_;
 };
 
+// The whole text as a decimal number within first..last; none for anything else.
+std::optional<int> numberWithin(std::string_view text, int first, int last) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < first || number > last)
+        return std::nullopt;
+    return number;
+}
+
+// The characters drill's options, or the fault with them.
+struct CharactersOptions {
+    std::optional<CharactersRequest> request;
+    std::string error;
+};
+
+CharactersOptions readCharactersOptions(const Parse& parse) {
+    const bool characters = parse.isSet(OptionId::characters);
+    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::cangjie)))
+        return {{}, "'--grade' and '--cangjie' are options of '--characters'."};
+    if (!characters)
+        return {};
+    CharactersRequest request;
+    if (parse.isSet(OptionId::grade)) {
+        request.grade = numberWithin(parse.value(OptionId::grade), 1, 6);
+        if (!request.grade)
+            return {{}, "Invalid grade '" + parse.value(OptionId::grade) + "': 1 to 6."};
+    }
+    if (parse.isSet(OptionId::cangjie)) {
+        const std::string& version = parse.value(OptionId::cangjie);
+        const auto number = numberWithin(version, 3, 5);
+        if (number != 3 && number != 5)
+            return {{}, "Invalid Cangjie version '" + version + "': 3 or 5."};
+        request.cangjieVersion = *number;
+    }
+    return {request, {}};
+}
+
 } // namespace
 
 Request read(const std::vector<std::string>& arguments, Offer offer) {
@@ -273,7 +325,11 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
                                           std::string(licenceNotice));
     if (!parse.positional().empty())
         return refused("unexpected argument '" + parse.positional().front() + "'", offer);
+    CharactersOptions characters = readCharactersOptions(parse);
+    if (!characters.error.empty())
+        return refused(characters.error, offer);
     Request request;
+    request.characters = characters.request;
     if (parse.isSet(OptionId::exportHistory)) {
         // Read as UTF-8 whatever the system's narrow encoding (Windows' is its ANSI code page).
         const std::string& file = parse.value(OptionId::exportHistory);

@@ -39,6 +39,14 @@ struct Answer {
     std::string standardError;
 };
 
+// --characters: the characters drill instead of the radicals', with its options.
+struct CharactersRequest {
+    // --grade N: the one school grade drilled, 1 to 6; none to start at grade 1 and widen.
+    std::optional<int> grade;
+    // --cangjie N: the version of the codes, 3 or 5.
+    int cangjieVersion = 3;
+};
+
 // What the command line asks of the program. A new option adds its field here and its entry
 // in the option table of command_line.cpp.
 struct Request {
@@ -48,6 +56,8 @@ struct Request {
     std::optional<std::filesystem::path> exportFile;
     // --progress: open the progress window, which shows the history, instead of the drill.
     bool progress = false;
+    // --characters: open the characters drill's window instead of the radical drill's.
+    std::optional<CharactersRequest> characters;
 };
 
 // Reads the arguments after the program's name, in UTF-8 (on Windows too, where they come from

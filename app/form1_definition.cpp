@@ -3,6 +3,7 @@
 #include "app/form1.h"
 
 #include "app/window_definition.h"
+#include "base/drill_rules.h"
 #include "base/faces.h"
 #include "keyboard/keyboard_picture.h"
 
@@ -29,7 +30,7 @@ constexpr Pen dottedLime{colors::lime, PenStyle::dotted, 2};
 } // namespace
 
 TForm1::TForm1(Runtime& runtime)
-    : Form(runtime, {u"Velquist   Tarnwick", {687, 498}, colors::white}),
+    : Form(runtime, {u"Velquist   Tarnwick", drillClientSize, colors::white}),
       Shape1(*this, {{165, 35, 221, 146}, ShapeFigure::roundedRectangle, dottedLime}),
       Q(*this, {.placement = {195, 40, 67, 133},
                 .font = kai(133, colors::blue, Charset::ansi),
@@ -104,12 +105,12 @@ TForm1::TForm1(Runtime& runtime)
                             .alignment = TextAlignment::right,
                             .sizing = LabelSizing::growFromRight}),
       Edit1(*this, {10, 205, 36, 21}, u"Edit1", defaultFont),
-      timSpeed(scheduler(), {.interval = 2000, .enabled = false}),
-      timClick(scheduler(), {.interval = 50, .enabled = false}),
+      timSpeed(scheduler(), {.interval = drill_rules::firstQuestionInterval, .enabled = false}),
+      timClick(scheduler(), {.interval = drill_rules::firstTickInterval, .enabled = false}),
       timMove(scheduler(), {.interval = 20, .enabled = true}),
-      timPass(scheduler(), {.interval = 1000, .enabled = false}),
+      timPass(scheduler(), {.interval = drill_rules::clockInterval, .enabled = false}),
       timQtn(scheduler(), {.interval = 1000, .enabled = false}),
-      timResponse(scheduler(), {.interval = 250, .enabled = false}) {
+      timResponse(scheduler(), {.interval = drill_rules::feedbackClearInterval, .enabled = false}) {
     // The credit line grows from its right edge; it starts at its fixed left edge whatever the
     // width of its text, so the intro always runs the same number of steps.
     txtProgrammer.setLeft(creditLineStartLeft);

@@ -1,6 +1,8 @@
 // The program's entry: the command line first, then the drill's one window on the Qt runtime
-// (or, asked for, the progress window), until the window closes.
+// (or, asked for, the progress window or the characters drill's window), until the window
+// closes.
 #include "app/after_first_frame.h"
+#include "app/character_drill_request.h"
 #include "app/command_line.h"
 #include "app/display_rule.h"
 #include "app/form1.h"
@@ -63,6 +65,12 @@ int main(int argc, char* argv[]) {
     if (request.progress)
         return runProgressWindow();
     qtui::QtRuntime runtime;
+    if (request.characters) {
+        CharacterDrillForm characterDrill(runtime, characterDrillSettings(*request.characters));
+        characterDrill.create();
+        runtime.show(characterDrill);
+        return QApplication::exec();
+    }
     // The history is opened once the first frame is on the screen; the form, destroyed first,
     // holds the recorder.
     history::HistoryRecorder recorder(historyFile(), tellUser);

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The client size of the drill's window, which the characters drill's window shares.
+inline constexpr ui::Size drillClientSize{687, 498};
+
 // The credit line of the intro, scrolled in from the left before the first question.
 inline const std::u16string creditLine = u"Kestrova 倉頡字根練習";
 

@@ -1,6 +1,7 @@
 // The program's entry on Windows: the command line first, then the drill's one window on the
-// Win32 runtime (or the progress window, for --progress), until the window closes; the drill is
-// kept in the history.
+// Win32 runtime (or the progress window, for --progress, or the characters drill's window, for
+// --characters), until the window closes; the drill is kept in the history.
+#include "app/character_drill_request.h"
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/history_drill_recorder.h"
@@ -94,6 +95,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (request.progress)
         return runProgressWindow();
     win32ui::Win32Runtime runtime;
+    if (request.characters) {
+        CharacterDrillForm characterDrill(runtime, characterDrillSettings(*request.characters));
+        characterDrill.create();
+        runtime.show(characterDrill);
+        return runtime.run();
+    }
     // The history is opened once the first frame is on the screen; the form, destroyed first,
     // holds the recorder.
     history::HistoryRecorder recorder(historyFile(), tellUser);

@@ -55,7 +55,7 @@ add_custom_target(kestrova_beside_program DEPENDS ${beside_program})
 
 add_executable(kestrova WIN32 windows_main.cpp ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
 target_link_libraries(kestrova PRIVATE
-    kestrova_command_line kestrova_form kestrova_win32 kestrova_history
+    kestrova_command_line kestrova_form kestrova_character_drill kestrova_win32 kestrova_history
     kestrova_history_drill_recorder kestrova_history_export kestrova_history_location
     kestrova_tell_user)
 # --progress: the progress window.

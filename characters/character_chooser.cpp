@@ -27,10 +27,20 @@ int gradeStepOf(const CharacterEntry& entry) {
 }
 
 CharacterChooser::CharacterChooser(std::span<const CharacterEntry> table)
-    : table_(table), drilledStep_(nextStepAbove(table, 0)), lastAsked_(table.size()) {}
+    : CharacterChooser(table, 0, nextStepAbove(table, 0), false) {}
+
+CharacterChooser CharacterChooser::pinnedTo(std::span<const CharacterEntry> table, int step) {
+    return CharacterChooser(table, step, step, true);
+}
+
+CharacterChooser::CharacterChooser(std::span<const CharacterEntry> table, int lowestStep,
+                                   int drilledStep, bool pinned)
+    : table_(table), lowestStep_(lowestStep), drilledStep_(drilledStep), pinned_(pinned),
+      lastAsked_(table.size()) {}
 
 bool CharacterChooser::drilled(std::size_t position) const {
-    return gradeStepOf(table_[position]) <= drilledStep_;
+    const int step = gradeStepOf(table_[position]);
+    return step >= lowestStep_ && step <= drilledStep_;
 }
 
 std::optional<std::size_t> CharacterChooser::mostOverdueReview(bool dueOnly) const {
@@ -68,7 +78,7 @@ std::size_t CharacterChooser::next() const {
 }
 
 void CharacterChooser::record(std::size_t position, bool right) {
-    if (position >= table_.size())
+    if (position >= table_.size() || (pinned_ && !drilled(position)))
         return;
     const auto review = reviews_.find(position);
     previousWasReview_ = review != reviews_.end();
@@ -88,6 +98,8 @@ void CharacterChooser::record(std::size_t position, bool right) {
 }
 
 void CharacterChooser::widenWhenSteady(bool right) {
+    if (pinned_)
+        return;
     recentAnswers_.push_back(right);
     if (recentAnswers_.size() > WideningWindow)
         recentAnswers_.pop_front();

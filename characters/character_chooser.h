@@ -22,6 +22,9 @@ namespace characters {
 // right once per interval and rejoins the rotation; a miss on the way starts it over. A due
 // review takes at most every other question, so the rotation goes on, and no character is asked
 // twice in a row while the drilled grades hold another.
+//
+// A chooser pinned to one grade step drills that step alone and never widens; it takes no
+// answer to a character of another step.
 class CharacterChooser {
 public:
     static constexpr std::size_t WideningWindow = 20;
@@ -29,6 +32,8 @@ public:
     static constexpr std::size_t ReviewIntervals[] = {3, 6, 12};
 
     explicit CharacterChooser(std::span<const CharacterEntry> table);
+    // Pinned to one grade step: 1 to 6, or 7 for the characters kept for their frequency.
+    static CharacterChooser pinnedTo(std::span<const CharacterEntry> table, int step);
 
     // The position in the table of the character to ask next.
     std::size_t next() const;
@@ -37,8 +42,12 @@ public:
 
     // The highest grade drilled: 1 to 6, then 7 for the characters kept for their frequency.
     int drilledStep() const { return drilledStep_; }
+    bool pinned() const { return pinned_; }
 
 private:
+    CharacterChooser(std::span<const CharacterEntry> table, int lowestStep, int drilledStep,
+                     bool pinned);
+
     struct Review {
         std::size_t dueAt;       // the question number from which it is due
         std::size_t rightsSoFar; // right answers since the last miss
@@ -50,7 +59,9 @@ private:
     void widenWhenSteady(bool right);
 
     std::span<const CharacterEntry> table_;
+    int lowestStep_;
     int drilledStep_;
+    bool pinned_;
     std::size_t questionNumber_ = 0;
     // The question number each character was last asked at, for the rotation.
     std::vector<std::optional<std::size_t>> lastAsked_;

@@ -1,28 +1,19 @@
 // Judging: every character typed into the window. ESC ends the drill; anything else answers.
 #include "app/form1.h"
 
-#include "base/decimal_text.h"
+#include "base/drill_clock.h"
 #include "base/drill_records.h"
+#include "base/drill_rules.h"
+#include "base/drill_texts.h"
 #include "base/faces.h"
 #include "base/letters.h"
-#include "drill/drill_clock.h"
 #include "drill/drill_recording.h"
 #include "drill/drill_state.h"
-#include "drill/drill_texts.h"
 
 namespace {
 
-constexpr long long wrongAnswerPenalty = 50;
-constexpr int finalScorePause = 3000; // ms the final score stays before the program ends
-
-std::u16string timeTakenText(const ElapsedTime& elapsed) {
-    return drill_texts::timeTaken + decimalText(elapsed.minutes) + minutesUnit +
-           decimalText(elapsed.seconds) + secondsUnit;
-}
-
 void showFinalScore(TForm1& form, const ElapsedTime& elapsed) {
-    form.txtSay.setCaption(drill_texts::finalScore + form.txtScore.caption() + carriageReturn +
-                           timeTakenText(elapsed));
+    form.txtSay.setCaption(drill_texts::finalScoreText(captionNumber(form.txtScore), elapsed));
     form.txtSay.setTransparent(false);
     form.txtSay.setCentredVertically(true);
     form.txtSay.alignToClient();
@@ -30,7 +21,7 @@ void showFinalScore(TForm1& form, const ElapsedTime& elapsed) {
     form.txtSay.repaint();
     form.boxOuter.bringToFront();
     form.boxOuter.repaint();
-    form.runtime().pause(finalScorePause);
+    form.runtime().pause(drill_rules::finalScorePause);
     form.close();
 }
 
@@ -43,8 +34,7 @@ void quit(TForm1& form, char16_t& key) {
         recordDrillEnd(form, true);
         form.txtSay.setCaption(drill_texts::graduationFirstLine + carriageReturn +
                                drill_texts::graduationSecondLine + carriageReturn +
-                               drill_texts::finalScore + form.txtScore.caption() + carriageReturn +
-                               timeTakenText(elapsed));
+                               drill_texts::finalScoreText(captionNumber(form.txtScore), elapsed));
         return;
     }
 
@@ -69,7 +59,7 @@ void judge(TForm1& form, char16_t key) {
 
     const bool right = isLetter && form.Q.caption() == form.txtKey.caption();
     if (!right) {
-        deductScore(form.txtScore, wrongAnswerPenalty);
+        deductScore(form.txtScore, drill_rules::wrongAnswerPenalty);
         form.txtScore.repaint();
         form.txtResponse.setCaption(std::u16string(1, faces::cross));
         form.txtResponse.setFontColor(ui::colors::red);

@@ -2,7 +2,7 @@
 #include "app/form1.h"
 
 #include "base/decimal_text.h"
-#include "drill/drill_clock.h"
+#include "base/drill_clock.h"
 #include "drill/drill_state.h"
 
 void TForm1::timPassTimer(ui::Component*) {

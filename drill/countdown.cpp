@@ -2,33 +2,18 @@
 // pace of the level.
 #include "app/form1.h"
 
+#include "base/decimal_text.h"
+#include "base/drill_rules.h"
+#include "base/drill_texts.h"
 #include "base/letters.h"
 #include "drill/drill_recording.h"
 #include "drill/drill_state.h"
-#include "drill/drill_texts.h"
-
-#include <array>
-#include <cmath>
 
 namespace {
 
-constexpr long long pointsPerLevel = 1000;
-constexpr long long timeoutPenalty = 100;
-
-struct Pace {
-    long long upToLevel;
-    int interval; // ms per tick
-};
-
-constexpr std::array<Pace, 7> paces{
-    {{5, 200}, {10, 155}, {15, 110}, {20, 100}, {25, 90}, {30, 80}, {40, 70}}};
-constexpr int fastestInterval = 60;
-
-int intervalForLevel(long long level) {
-    for (const Pace& pace : paces)
-        if (level <= pace.upToLevel)
-            return pace.interval;
-    return fastestInterval;
+// Each mark is reached on the one tick that writes its caption.
+bool reached(const std::u16string& power, std::int64_t mark) {
+    return power == decimalText(mark);
 }
 
 } // namespace
@@ -38,41 +23,37 @@ void TForm1::timClickTimer(ui::Component*) {
         StartTime = runtime().localDateTime();
     timClick.setEnabled(false);
 
-    long long score = captionNumber(txtScore);
-    if (score < 0)
-        score = 0;
-    const auto level = static_cast<long long>(
-        std::trunc(static_cast<double>(score) / static_cast<double>(pointsPerLevel)));
+    const std::int64_t level = drill_rules::levelOf(captionNumber(txtScore));
     setCaptionNumber(txtLevel, level);
-    timClick.setInterval(intervalForLevel(level));
+    timClick.setInterval(drill_rules::tickInterval(level));
 
     setCaptionNumber(txtConst, captionNumber(txtConst) - 1);
     const std::u16string& power = txtConst.caption();
-    if (power != u"1") {
+    if (!reached(power, drill_rules::timedOutPower)) {
         timClick.setEnabled(true);
     } else {
         txtHintNow.setCaption(drill_texts::timeoutPenalty);
         txtHintNow.repaint();
-        deductScore(txtScore, timeoutPenalty);
+        deductScore(txtScore, drill_rules::timeoutPenalty);
         txtScore.repaint();
         timSpeed.setEnabled(true);
         recordAnswer(*this, std::nullopt, false);
     }
 
-    if (power == u"98") {
+    if (reached(power, drill_rules::fullPower - 1)) {
         shwHintAns.setCaption(u" ");
         shwHintAns.setVisible(false);
         txtKey.setCaption(u"");
     }
-    if (power == u"90") {
+    if (reached(power, drill_rules::feedbackClearedAt)) {
         txtResponse.setCaption(u"");
         txtResponse.repaint();
     }
-    if (power == u"80") {
+    if (reached(power, drill_rules::messageClearedAt)) {
         txtHintNow.setCaption(u"");
         txtHintNow.repaint();
     }
-    if (power == u"35") {
+    if (reached(power, drill_rules::hintShownAt)) {
         shwHintAns.setCaption(std::u16string(1, asciiUpper(c)));
         shwHintAns.setVisible(true);
         shwHintAns.sendToBack();

@@ -1,7 +1,7 @@
 #include "drill/drill_recording.h"
 
 #include "app/form1.h"
-#include "drill/drill_clock.h"
+#include "base/drill_clock.h"
 #include "drill/drill_recorder.h"
 #include "drill/drill_state.h"
 

@@ -1,6 +1,7 @@
 #include "drill/drill_state.h"
 
 #include "base/decimal_text.h"
+#include "base/drill_rules.h"
 #include "ui/label.h"
 
 std::int64_t captionNumber(const ui::Label& label) {
@@ -12,6 +13,5 @@ void setCaptionNumber(ui::Label& label, std::int64_t value) {
 }
 
 void deductScore(ui::Label& score, std::int64_t points) {
-    const std::int64_t remaining = captionNumber(score) - points;
-    setCaptionNumber(score, remaining < 0 ? 0 : remaining);
+    setCaptionNumber(score, drill_rules::scoreAfterPenalty(captionNumber(score), points));
 }

@@ -2,9 +2,10 @@
 #include "app/form1.h"
 
 #include "base/drill_records.h"
+#include "base/drill_rules.h"
+#include "base/drill_texts.h"
 #include "base/letters.h"
 #include "drill/drill_state.h"
-#include "drill/drill_texts.h"
 #include "drill/random_draw.h"
 
 #include <array>
@@ -12,8 +13,7 @@
 
 namespace {
 
-constexpr int followingQuestionInterval = 10; // ms from an answer to the next question
-constexpr long long scoreShownFrom = 50000;   // above this the message shows the score itself
+constexpr long long scoreShownFrom = 50000; // above this the message shows the score itself
 
 struct Milestone {
     long long from;
@@ -55,7 +55,7 @@ void TForm1::timSpeedTimer(ui::Component*) {
     }
     timSpeed.setEnabled(false);
     txtProgrammer.setCaption(drill_texts::escInstruction);
-    timSpeed.setInterval(followingQuestionInterval);
+    timSpeed.setInterval(drill_rules::followingQuestionInterval);
 
     // The tick or cross of the last answer turns red and clears itself shortly.
     timResponse.setEnabled(false);
@@ -86,7 +86,7 @@ void TForm1::timSpeedTimer(ui::Component*) {
     if (LetterPool.empty())
         refillPools();
 
-    txtConst.setCaption(u"99");
+    setCaptionNumber(txtConst, drill_rules::fullPower);
     timClick.setEnabled(true);
     Edit1.setFocus();
     recorder().questionOpened(c, runtime().monotonicNow());

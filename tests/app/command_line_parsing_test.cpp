@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,40 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         {{"--progress"}, Offer::drillOnly, "kestrova: Unknown option 'progress'."},
         {{"--export", "out.csv"}, Offer::drillOnly, "kestrova: Unknown option 'export'."},
         {{"--progress"}, Offer::drillAndExport, "kestrova: Unknown option 'progress'."},
+        // The characters drill's options go with --characters, and only with values it takes.
+        {{"--grade", "2"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade' and '--cangjie' are options of '--characters'."},
+        {{"--cangjie=5"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade' and '--cangjie' are options of '--characters'."},
+        {{"--characters", "--grade", "7"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid grade '7': 1 to 6."},
+        {{"--characters", "--grade=0"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid grade '0': 1 to 6."},
+        {{"--characters", "--grade", "+2"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid grade '+2': 1 to 6."},
+        {{"--characters", "--grade", "2x"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid grade '2x': 1 to 6."},
+        {{"--characters", "--grade="},
+         Offer::drillAndHistory,
+         "kestrova: Invalid grade '': 1 to 6."},
+        {{"--characters", "--grade"},
+         Offer::drillAndHistory,
+         "kestrova: Missing value after '--grade'."},
+        {{"--characters", "--cangjie", "4"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid Cangjie version '4': 3 or 5."},
+        {{"--characters", "--cangjie", "三"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid Cangjie version '三': 3 or 5."},
+        {{"--characters=1"},
+         Offer::drillAndHistory,
+         "kestrova: Unexpected value after '--characters'."},
     };
     for (const Case& c : cases) {
         const auto request = read(c.arguments, c.offer);
@@ -96,6 +131,30 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
     const auto progress = read({"--progress"}, Offer::drillAndHistory);
     EXPECT_FALSE(progress.answer);
     EXPECT_TRUE(progress.progress);
+    EXPECT_FALSE(progress.characters);
+
+    struct CharactersCase {
+        std::vector<std::string> arguments;
+        std::optional<int> grade;
+        int cangjieVersion;
+    };
+    const CharactersCase characters[] = {
+        {{"--characters"}, std::nullopt, 3},
+        {{"--characters", "--grade", "1"}, 1, 3},
+        {{"--grade=6", "--characters"}, 6, 3},
+        {{"--characters", "--cangjie", "5"}, std::nullopt, 5},
+        {{"--characters", "--cangjie=3", "--grade", "4"}, 4, 3},
+        {{"--characters", "--cangjie", "5", "--cangjie", "3"}, std::nullopt, 3},
+    };
+    for (const Offer offer : {Offer::drillOnly, Offer::drillAndHistory}) {
+        for (const CharactersCase& c : characters) {
+            const auto request = read(c.arguments, offer);
+            EXPECT_FALSE(request.answer) << c.arguments.back();
+            ASSERT_TRUE(request.characters) << c.arguments.back();
+            EXPECT_EQ(request.characters->grade, c.grade) << c.arguments.back();
+            EXPECT_EQ(request.characters->cangjieVersion, c.cangjieVersion) << c.arguments.back();
+        }
+    }
 
     struct Case {
         std::vector<std::string> arguments;
@@ -129,6 +188,13 @@ drill's window.
 Options:
   -h, --help       Show this help and exit.
   -v, --version    Show the version and exit.
+  --characters     Open the characters drill instead: type each character shown
+                   by its Cangjie code, letter by letter, starting with the
+                   first school grade.
+  --grade <N>      With --characters, drill the characters of school grade N
+                   alone (1 to 6).
+  --cangjie <N>    With --characters, drill the codes of Cangjie version N (3
+                   or 5; 3 when not given).
   --export <FILE>  Write every recorded question to FILE as CSV, and exit.
   --progress       Open the progress window instead of the drill: every drill's
                    score, each radical's share of right answers and median time,

@@ -16,6 +16,7 @@ version) arguments=(--version) ;;
 unknown-option) arguments=(--frobnicate) error="Unknown option 'frobnicate'." ;;
 unknown-short-option) arguments=(-x) error="Unknown option 'x'." ;;
 stray-argument) arguments=(lesson.txt) error="unexpected argument 'lesson.txt'" ;;
+grade-without-characters) arguments=(--grade 2) error="'--grade' and '--cangjie' are options of '--characters'." ;;
 *)
     echo "unknown case $case" >&2
     exit 2
@@ -47,6 +48,7 @@ elif [ -z "${error:-}" ]; then
         grep -q -- '-h, --help' "$work/stdout" || fail "the help does not list --help"
         grep -q -- '-v, --version' "$work/stdout" || fail "the help does not list --version"
         grep -q -- '--progress' "$work/stdout" || fail "the help does not list --progress"
+        grep -q -- '--characters' "$work/stdout" || fail "the help does not list --characters"
         ;;
     esac
 else

@@ -147,6 +147,24 @@ TEST_F(Chooser, IgnoresAPositionBeyondTheTable) {
     EXPECT_EQ(chooser.next(), 0u);
 }
 
+// Pinned to grade 2: its four characters alone, reviews among them, however steady the answers;
+// a missed character of another grade (replayed from the history) is never asked.
+TEST_F(Chooser, PinnedToAGradeDrillsItAloneAndNeverWidens) {
+    chooser = CharacterChooser::pinnedTo(table, 2);
+    chooser.record(0, false);
+    chooser.record(10, false);
+    const std::size_t missed = answer(false);
+    for (int i = 0; i < 60; ++i)
+        answer(true);
+    EXPECT_EQ(chooser.drilledStep(), 2);
+    EXPECT_TRUE(chooser.pinned());
+    for (const std::size_t position : asked_)
+        EXPECT_EQ(table[position].grade, 2) << position;
+    const auto numbers = askings(missed);
+    ASSERT_GE(numbers.size(), 2u);
+    EXPECT_EQ(numbers[1] - numbers[0], 3u) << "a miss in the pinned grade is reviewed";
+}
+
 TEST(CharacterChooserOnTheTable, StartsWithItsFirstGradeOneCharacter) {
     CharacterChooser chooser(characters::characterTable());
     EXPECT_EQ(chooser.drilledStep(), 1);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks what the application menu and the software centre read from an installed Kestrova: a
 # valid desktop entry under the application's id whose Exec names the installed program (and
-# whose Progress action opens it with --progress), its icon in the hicolor theme as a drawing and
-# at every PNG size, and AppStream metainfo that validates against the installed tree.
+# whose Characters and Progress actions open it with --characters and --progress), its icon in
+# the hicolor theme as a drawing and at every PNG size, and AppStream metainfo that validates against the installed tree.
 #
 #     check_desktop_files.sh ROOT PREFIX [ICON_48_COPY]
 # ROOT is the folder installed into, PREFIX the prefix inside it ("usr" for a package); a copy
@@ -31,7 +31,9 @@ action_value() { sed -n "/^\[Desktop Action $1\]/,/^\[/s/^$2=//p" "$entry"; }
 [[ ";$(value Categories)" == *";Education;"* ]] || fail "Categories '$(value Categories)' lack Education"
 program="$(value Exec)"
 [ -x "$prefix/bin/$program" ] || fail "Exec=$program is not an installed program in bin/"
-[ "$(value Actions)" = "Progress;" ] || fail "Actions is '$(value Actions)'"
+[ "$(value Actions)" = "Characters;Progress;" ] || fail "Actions is '$(value Actions)'"
+[ "$(action_value Characters Exec)" = "$program --characters" ] ||
+    fail "the Characters action runs '$(action_value Characters Exec)'"
 [ "$(action_value Progress Exec)" = "$program --progress" ] ||
     fail "the Progress action runs '$(action_value Progress Exec)'"
 

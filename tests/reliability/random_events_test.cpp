@@ -2,9 +2,9 @@
 // the drill's invariants after every one. A failure names its seed; set KESTROVA_RANDOM_SEED to
 // replay just that one. KESTROVA_RANDOM_SEEDS and KESTROVA_RANDOM_EVENTS make the run longer.
 #include "app/form1.h"
+#include "base/drill_texts.h"
 #include "base/letters.h"
 #include "drill/drill_state.h"
-#include "drill/drill_texts.h"
 #include "tests/support/lit_keys.h"
 #include "tests/support/virtual_runtime.h"
 

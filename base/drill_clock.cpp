@@ -1,4 +1,4 @@
-#include "drill/drill_clock.h"
+#include "base/drill_clock.h"
 #include "base/day_count.h"
 
 ElapsedTime elapsedBetween(double start, double end) {

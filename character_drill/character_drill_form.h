@@ -1,0 +1,145 @@
+#pragma once
+
+#include "character_drill/character_drill_recorder.h"
+#include "character_drill/drilled_characters.h"
+#include "characters/character_chooser.h"
+#include "characters/code_judge.h"
+#include "ui/bitmap.h"
+#include "ui/form.h"
+#include "ui/input_box.h"
+#include "ui/label.h"
+#include "ui/picture.h"
+#include "ui/shape.h"
+#include "ui/timer.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// One past answer, as the history gives it for the chooser to replay.
+struct PastCharacterAnswer {
+    char32_t character = 0;
+    bool right = false;
+};
+
+struct CharacterDrillSettings {
+    characters::CangjieVersion version = characters::CangjieVersion::Three;
+    // The one grade drilled, 1 to 6; none to start at grade 1 and widen.
+    std::optional<int> pinnedGrade = std::nullopt;
+    // The answers of earlier drills of this version, oldest first; read while the window is
+    // made, not kept.
+    std::span<const PastCharacterAnswer> pastAnswers = {};
+};
+
+// The characters drill's window: one character at a time, typed by its Cangjie code letter by
+// letter, with the radical drill's power, pace, penalties, hint and end. Made of the window
+// model's elements alone, so every runtime shows it as it shows the radical drill.
+//
+// A question opens with the power at full and the countdown running at the level's pace. Each
+// right letter fills its slot with its radical; the code typed whole adds the power to the
+// score. The first wrong letter, or the power running out, loses the question with the drill's
+// penalty and spells the code out until the next question's power reaches the message mark. A
+// key typed while no question is open is ignored; ESC asks whether to leave, as in the drill.
+class CharacterDrillForm : public ui::Form {
+public:
+    // The slots for the letters of a code: as many as the longest code has.
+    static constexpr std::size_t slotCount = characters::MaxCodeLength;
+
+    struct LetterSlot {
+        LetterSlot(ui::Form& owner, int index);
+        ui::Shape frame;
+        ui::Shape wrongMark; // shown over the frame where the wrong letter came
+        ui::Label radical;
+    };
+
+    explicit CharacterDrillForm(ui::Runtime& runtime, const CharacterDrillSettings& settings = {});
+    ~CharacterDrillForm() override;
+
+    CharacterDrillRecorder& recorder() const { return *recorder_; }
+    void setRecorder(CharacterDrillRecorder& recorder) { recorder_ = &recorder; }
+
+    // Elements, in creation order, which is their stacking order.
+    ui::Shape windowFrame;
+    ui::Label scoreHeading;
+    ui::Label scoreValue;
+    ui::Label levelHeading;
+    ui::Label levelValue;
+    ui::Label timeHeading;
+    ui::Label timeValue;
+    ui::Label versionName;
+    ui::Label powerHeading;
+    ui::Label powerValue;
+    ui::Label escInstruction;
+    ui::Shape characterFrame;
+    ui::Label askedCharacter;
+    ui::Label response; // the tick or the cross
+    ui::Label message;
+    ui::Label codeSpelling;
+    ui::Picture keyboardPicture;
+    std::vector<std::unique_ptr<LetterSlot>> slots;
+    ui::Label finalScore;
+    ui::InputBox input;
+
+    ui::Timer questionTimer;
+    ui::Timer countdownTimer;
+    ui::Timer clockTimer;
+    ui::Timer feedbackTimer;
+
+    std::int64_t score() const { return score_; }
+    std::int64_t power() const { return power_; }
+    bool questionOpen() const { return open_; }
+    // The character asked, and the codes it is judged against; none before the first question.
+    std::optional<char32_t> askedCharacterCode() const;
+    const std::vector<characters::CodeSlot>& askedCodes() const { return codes_; }
+    const characters::CharacterChooser& chooser() const { return chooser_; }
+
+private:
+    void bindHandlers();
+
+    // Handlers (character_question.cpp, letter_judging.cpp, quitting.cpp).
+    void openQuestion();
+    void countdownTick();
+    void clockTick();
+    void clearFeedback();
+    void keyPressed(char16_t& key);
+    void judgeLetter(char16_t key);
+    void quit();
+
+    // Steps the handlers share.
+    void setScore(std::int64_t score);
+    void setPower(std::int64_t power);
+    void showSlotsFor(std::string_view typed);
+    void showUnlitKeyboard();
+    void lightHintKey();
+    void showTick(bool right);
+    void spellCode();
+    // The question is over: it is told to the chooser and the recorder, and the next follows.
+    void endQuestion(bool right);
+
+    character_drill::DrilledCharacters drilled_;
+    characters::CharacterChooser chooser_;
+    CharacterDrillRecorder* recorder_ = &nullCharacterDrillRecorder();
+    const ui::Bitmap unlitKeyboard_;
+    const std::shared_ptr<const ui::PictureDrawing> keyboardDrawing_;
+
+    std::int64_t score_ = 0;
+    std::int64_t power_ = 0;
+    std::size_t askedPosition_ = 0;
+    std::vector<characters::CodeSlot> codes_;
+    std::optional<characters::CodeJudge> judge_;
+    bool open_ = false;
+    std::int64_t level_ = 0; // as shown, from the countdown's last tick
+    bool hintShown_ = false;
+    bool keyboardLit_ = false;
+    // What was typed to the open question and when, for its record.
+    std::u16string typed_;
+    std::vector<std::int64_t> msToEachLetter_;
+    ui::Instant openedAt_ = 0;
+    // The drill's clock, as the radical drill's: from the first countdown tick on.
+    bool clockStarted_ = false;
+    double startTime_ = 0;
+    bool ended_ = false;
+};

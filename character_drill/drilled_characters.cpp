@@ -1,0 +1,79 @@
+#include "character_drill/drilled_characters.h"
+
+#include "base/drill_texts.h"
+#include "base/letters.h"
+
+#include <algorithm>
+
+namespace character_drill {
+
+namespace {
+
+constexpr char nonDrillLetter = 'x';
+
+bool ofTheDrillLetters(const characters::CodeSlot& code) {
+    return characters::lettersOf(code).find(nonDrillLetter) == std::string_view::npos;
+}
+
+} // namespace
+
+DrilledCharacters::DrilledCharacters(characters::CangjieVersion version) : version_(version) {
+    for (const characters::CharacterEntry& entry : characters::characterTable()) {
+        const auto codes = characters::codesOf(entry, version);
+        if (std::any_of(codes.begin(), codes.end(), ofTheDrillLetters)) {
+            positions_.emplace(entry.character, entries_.size());
+            entries_.push_back(entry);
+        }
+    }
+}
+
+std::vector<characters::CodeSlot> DrilledCharacters::codesAt(std::size_t position) const {
+    std::vector<characters::CodeSlot> drilled;
+    for (const characters::CodeSlot& code : characters::codesOf(entries_.at(position), version_))
+        if (ofTheDrillLetters(code))
+            drilled.push_back(code);
+    return drilled;
+}
+
+std::optional<std::size_t> DrilledCharacters::positionOf(char32_t character) const {
+    const auto found = positions_.find(character);
+    if (found == positions_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlot> codes,
+                                             std::string_view typed) {
+    const auto found = std::find_if(codes.begin(), codes.end(), [typed](const auto& code) {
+        return characters::lettersOf(code).starts_with(typed);
+    });
+    return found == codes.end() ? nullptr : &*found;
+}
+
+std::u16string utf16Of(char32_t character) {
+    if (character < 0x10000)
+        return std::u16string(1, static_cast<char16_t>(character));
+    const char32_t offset = character - 0x10000;
+    return {static_cast<char16_t>(0xD800 + (offset >> 10)),
+            static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+}
+
+std::u16string spelledCodes(char32_t character, std::span<const characters::CodeSlot> codes) {
+    std::u16string text = utf16Of(character) + u": ";
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (i > 0)
+            text += carriageReturn;
+        const std::string_view letters = characters::lettersOf(codes[i]);
+        for (const char letter : letters)
+            if (const char16_t radical = radicalOf(static_cast<char16_t>(letter)))
+                text += radical;
+        text += u" ·";
+        for (const char letter : letters) {
+            text += u' ';
+            text += asciiUpper(static_cast<char16_t>(letter));
+        }
+    }
+    return text;
+}
+
+} // namespace character_drill

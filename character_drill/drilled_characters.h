@@ -1,0 +1,46 @@
+#pragma once
+
+#include "characters/character_table.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace character_drill {
+
+// The characters the drill asks in one version, in the table's order: those with at least one
+// code of the 24 letters, each with those codes alone. A code with x, the key the input method
+// keeps for what the letters cannot spell, is never asked: x is no drill letter.
+class DrilledCharacters {
+public:
+    explicit DrilledCharacters(characters::CangjieVersion version);
+
+    characters::CangjieVersion version() const { return version_; }
+    std::span<const characters::CharacterEntry> entries() const { return entries_; }
+    // The codes of the 24 letters that the character at position has: at least one.
+    std::vector<characters::CodeSlot> codesAt(std::size_t position) const;
+    // The position of a character; none when the drill never asks it.
+    std::optional<std::size_t> positionOf(char32_t character) const;
+
+private:
+    characters::CangjieVersion version_;
+    std::vector<characters::CharacterEntry> entries_;
+    std::unordered_map<char32_t, std::size_t> positions_;
+};
+
+// The first code that the letters typed so far begin (all of them when none are typed yet);
+// nullptr when they begin none.
+const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlot> codes,
+                                             std::string_view typed);
+
+// A character as UTF-16 text: one code unit, or a surrogate pair beyond the BMP.
+std::u16string utf16Of(char32_t character);
+
+// The codes of a character spelt out, each as its radicals, then its letters in upper case
+// separated by blanks, one code a line: "明: 日月 · A B"; a second code on a line of its own.
+std::u16string spelledCodes(char32_t character, std::span<const characters::CodeSlot> codes);
+
+} // namespace character_drill
