@@ -5,14 +5,14 @@
 
 #include <string>
 
-std::vector<history::PastCharacterAnswer> readPastCharacterAnswersOfHistory(int cangjieVersion) {
+std::vector<PastCharacterAnswer> readPastCharacterAnswersOfHistory(int cangjieVersion) {
     const std::filesystem::path file = historyFile();
     if (file.empty()) {
         tellUser("no data folder to read the history from");
         return {};
     }
     std::string whyNot;
-    std::vector<history::PastCharacterAnswer> answers =
+    std::vector<PastCharacterAnswer> answers =
         history::readPastCharacterAnswers(file, cangjieVersion, &whyNot);
     if (!whyNot.empty())
         tellUser("the history in " + file.string() + " cannot be read: " + whyNot);

@@ -7,4 +7,4 @@
 // The past character answers of one Cangjie version in the user's history, in the order
 // answered, for the choice of the next character; read once, read-only. A history that cannot
 // be read is one line to the user, and there are none.
-std::vector<history::PastCharacterAnswer> readPastCharacterAnswersOfHistory(int cangjieVersion);
+std::vector<PastCharacterAnswer> readPastCharacterAnswersOfHistory(int cangjieVersion);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "character_drill/character_drill_recorder.h"
 #include "drill/drill_recorder.h"
 #include "history/history_recorder.h"
 
-// The drill's recorder that keeps its history: where the drill and the history meet, each call
+// The drills' recorders that keep their history: where the drill and the history meet, each call
 // of the drill's handlers goes on to the history's recorder.
 class HistoryDrillRecorder final : public DrillRecorder {
 public:
@@ -17,6 +18,24 @@ public:
     }
     void answerJudged(const JudgedAnswer& answer) override { history_.answerJudged(answer); }
     void drillEnded(const DrillEnd& end) override { history_.drillEnded(end); }
+
+private:
+    history::HistoryRecorder& history_;
+};
+
+// The characters drill's recorder that keeps its history, in the same file.
+class HistoryCharacterDrillRecorder final : public CharacterDrillRecorder {
+public:
+    explicit HistoryCharacterDrillRecorder(history::HistoryRecorder& history) : history_(history) {}
+
+    void drillStarted(double localDateTime, ui::Instant at,
+                      characters::CangjieVersion version) override {
+        history_.characterDrillStarted(localDateTime, at, static_cast<int>(version));
+    }
+    void answerJudged(const CharacterAnswer& answer) override {
+        history_.characterAnswered(answer);
+    }
+    void drillEnded(const DrillEnd& end) override { history_.characterDrillEnded(end); }
 
 private:
     history::HistoryRecorder& history_;

@@ -3,6 +3,7 @@
 // closes.
 #include "app/after_first_frame.h"
 #include "app/character_drill_request.h"
+#include "app/character_replay_reading.h"
 #include "app/command_line.h"
 #include "app/display_rule.h"
 #include "app/form1.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,15 +67,22 @@ int main(int argc, char* argv[]) {
     if (request.progress)
         return runProgressWindow();
     qtui::QtRuntime runtime;
-    if (request.characters) {
-        CharacterDrillForm characterDrill(runtime, characterDrillSettings(*request.characters));
-        characterDrill.create();
-        runtime.show(characterDrill);
-        return QApplication::exec();
-    }
     // The history is opened once the first frame is on the screen; the form, destroyed first,
     // holds the recorder.
     history::HistoryRecorder recorder(historyFile(), tellUser);
+    if (request.characters) {
+        // The choice of the next character goes on from the answers of earlier drills.
+        const std::vector<PastCharacterAnswer> past =
+            readPastCharacterAnswersOfHistory(request.characters->cangjieVersion);
+        HistoryCharacterDrillRecorder characterRecorder(recorder);
+        CharacterDrillForm characterDrill(runtime,
+                                          characterDrillSettings(*request.characters, past));
+        characterDrill.setRecorder(characterRecorder);
+        characterDrill.create();
+        runtime.show(characterDrill);
+        afterFirstFrame(*runtime.window(), [&recorder] { recorder.open(); });
+        return QApplication::exec();
+    }
     HistoryDrillRecorder drillRecorder(recorder);
     TForm1 Form1(runtime);
     Form1.setRecorder(drillRecorder);

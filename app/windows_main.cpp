@@ -2,6 +2,7 @@
 // Win32 runtime (or the progress window, for --progress, or the characters drill's window, for
 // --characters), until the window closes; the drill is kept in the history.
 #include "app/character_drill_request.h"
+#include "app/character_replay_reading.h"
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/history_drill_recorder.h"
@@ -13,9 +14,8 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,14 +39,12 @@ std::wstring fromUtf8(std::string_view text) {
     return wide;
 }
 
-// The arguments after the program's name, in UTF-8.
+// The arguments after the program's name, in UTF-8, as the C runtime split the wide command
+// line (the shell's CommandLineToArgvW would load the shell's library before the window).
 std::vector<std::string> arguments() {
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> utf8;
-    for (int i = 1; wide && i < count; ++i)
-        utf8.push_back(toUtf8(wide[i]));
-    LocalFree(wide);
+    for (int i = 1; __wargv && i < __argc; ++i)
+        utf8.push_back(toUtf8(__wargv[i]));
     return utf8;
 }
 
@@ -95,15 +93,22 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (request.progress)
         return runProgressWindow();
     win32ui::Win32Runtime runtime;
-    if (request.characters) {
-        CharacterDrillForm characterDrill(runtime, characterDrillSettings(*request.characters));
-        characterDrill.create();
-        runtime.show(characterDrill);
-        return runtime.run();
-    }
     // The history is opened once the first frame is on the screen; the form, destroyed first,
     // holds the recorder.
     history::HistoryRecorder recorder(historyFile(), tellUser);
+    if (request.characters) {
+        // The choice of the next character goes on from the answers of earlier drills.
+        const std::vector<PastCharacterAnswer> past =
+            readPastCharacterAnswersOfHistory(request.characters->cangjieVersion);
+        HistoryCharacterDrillRecorder characterRecorder(recorder);
+        CharacterDrillForm characterDrill(runtime,
+                                          characterDrillSettings(*request.characters, past));
+        characterDrill.setRecorder(characterRecorder);
+        characterDrill.create();
+        runtime.show(characterDrill);
+        runtime.afterFirstFrame([&recorder] { recorder.open(); });
+        return runtime.run();
+    }
     HistoryDrillRecorder drillRecorder(recorder);
     TForm1 Form1(runtime);
     Form1.setRecorder(drillRecorder);

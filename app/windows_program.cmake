@@ -57,7 +57,7 @@ add_executable(kestrova WIN32 windows_main.cpp ${CMAKE_CURRENT_BINARY_DIR}/kestr
 target_link_libraries(kestrova PRIVATE
     kestrova_command_line kestrova_form kestrova_character_drill kestrova_win32 kestrova_history
     kestrova_history_drill_recorder kestrova_history_export kestrova_history_location
-    kestrova_tell_user)
+    kestrova_character_replay_reading kestrova_tell_user)
 # --progress: the progress window.
 target_sources(kestrova PRIVATE windows_progress_program.cpp)
 target_link_libraries(kestrova PRIVATE kestrova_progress_reading kestrova_progress_win32)

@@ -50,3 +50,12 @@ struct CharacterAnswer {
     std::int64_t level = 0;
     std::int64_t drilledMs = 0; // the drill's clock: from its first countdown tick on
 };
+
+// One past answer of the characters drill, as the history gives it back for the choice of the
+// next character to replay.
+struct PastCharacterAnswer {
+    char32_t character = 0;
+    bool right = false;
+
+    bool operator==(const PastCharacterAnswer&) const = default;
+};

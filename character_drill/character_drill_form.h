@@ -19,12 +19,6 @@
 #include <string>
 #include <vector>
 
-// One past answer, as the history gives it for the chooser to replay.
-struct PastCharacterAnswer {
-    char32_t character = 0;
-    bool right = false;
-};
-
 struct CharacterDrillSettings {
     characters::CangjieVersion version = characters::CangjieVersion::Three;
     // The one grade drilled, 1 to 6; none to start at grade 1 and widen.

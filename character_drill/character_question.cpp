@@ -164,7 +164,7 @@ void CharacterDrillForm::endQuestion(bool right) {
     chooser_.record(askedPosition_, right);
     CharacterAnswer answer{
         .character = drilled_.entries()[askedPosition_].character,
-        .cangjieVersion = drilled_.version() == characters::CangjieVersion::Three ? 3 : 5,
+        .cangjieVersion = static_cast<int>(drilled_.version()),
         .typed = typed_,
         .wrongPosition = std::nullopt,
         .right = right,

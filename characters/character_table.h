@@ -8,7 +8,8 @@
 
 namespace characters {
 
-enum class CangjieVersion { Three, Five };
+// The versions drilled, numbered as their names say.
+enum class CangjieVersion { Three = 3, Five = 5 };
 
 // The longest Cangjie code has five letters.
 inline constexpr std::size_t MaxCodeLength = 5;

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "base/drill_records.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace history {
-
-// One past answer of the characters drill, as the choice of the next character replays it.
-struct PastCharacterAnswer {
-    char32_t character = 0;
-    bool right = false;
-
-    bool operator==(const PastCharacterAnswer&) const = default;
-};
 
 // Every character answer of one Cangjie version (3 or 5) in the order answered, read from the
 // history file read-only, in one read transaction (the file is never written nor created). A

@@ -14,7 +14,6 @@
 
 namespace {
 
-using history::PastCharacterAnswer;
 using scratch::TemporaryFolder;
 
 struct Written {
