@@ -73,3 +73,6 @@ install(TARGETS kestrova RUNTIME DESTINATION .)
 install(FILES ${CMAKE_BINARY_DIR}/ukai.ttc ${kestrova_licences} DESTINATION .)
 # SQLite's public-domain notice, from the source package it was built from.
 install(FILES ${KESTROVA_SQLITE_NOTICE} DESTINATION . RENAME sqlite-copyright.txt)
+# The licences of the character table's sources, from their Debian packages.
+install(FILES ${KESTROVA_CANGJIE_DATABASE_COPYRIGHT} DESTINATION . RENAME cangjie-table-copyright.txt)
+install(FILES ${KESTROVA_UNIHAN_COPYRIGHT} DESTINATION . RENAME unihan-copyright.txt)
