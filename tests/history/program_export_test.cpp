@@ -7,6 +7,7 @@
 
 #ifdef KESTROVA_WINDOWS_LAUNCHER
 #include "tests/history/windows_program.h"
+#include "tools/screen_driver/wine_program.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ public:
     int exportTo(const std::filesystem::path& target,
                  const std::filesystem::path& output) override {
         screen_driver::ChildProcess program(testing_support::WindowsProgram::launcher(),
-                                            {"--export", testing_support::onDriveZ(target)},
+                                            {"--export", screen_driver::onDriveZ(target)},
                                             {{"DISPLAY", std::nullopt}, {"LC_ALL", "C.UTF-8"}},
                                             output);
         return exitStatusOf(program);

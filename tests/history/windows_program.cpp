@@ -1,8 +1,8 @@
 #include "tests/history/windows_program.h"
 
 #include "tools/screen_driver/child_process.h"
+#include "tools/screen_driver/wine_program.h"
 
-#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -13,17 +13,6 @@ namespace {
 // The first run of a prefix makes it, which takes up to a minute.
 constexpr std::chrono::minutes prefixTimeout{2};
 
-// Wine names the user's folder after the account; the other folder there is Public's.
-std::filesystem::path roamingAppData() {
-    const std::filesystem::path users =
-        std::filesystem::path(KESTROVA_WINE_PREFIX) / "drive_c" / "users";
-    for (const auto& user : std::filesystem::directory_iterator(users))
-        if (std::filesystem::is_directory(user.path() / "AppData" / "Roaming"))
-            return user.path() / "AppData" / "Roaming";
-    throw std::runtime_error("no user's application data in the Wine prefix " +
-                             users.parent_path().parent_path().string());
-}
-
 } // namespace
 
 WindowsProgram::WindowsProgram() {
@@ -32,7 +21,7 @@ WindowsProgram::WindowsProgram() {
                                         "/dev/null");
     if (version.waitForExit(prefixTimeout) != 0)
         throw std::runtime_error("the Windows program did not answer --version under Wine");
-    dataFolder_ = roamingAppData() / "Kestrova";
+    dataFolder_ = screen_driver::roamingAppData(KESTROVA_WINE_PREFIX) / "Kestrova";
     std::filesystem::remove_all(dataFolder_);
 }
 
@@ -43,12 +32,6 @@ WindowsProgram::~WindowsProgram() {
 
 std::string WindowsProgram::launcher() {
     return KESTROVA_WINDOWS_LAUNCHER;
-}
-
-std::string onDriveZ(const std::filesystem::path& path) {
-    std::string windows = "Z:" + std::filesystem::absolute(path).string();
-    std::ranges::replace(windows, '/', '\\');
-    return windows;
 }
 
 } // namespace testing_support

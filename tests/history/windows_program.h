@@ -27,7 +27,4 @@ private:
     std::filesystem::path dataFolder_;
 };
 
-// The path as a Windows program under Wine names it: on drive Z:, which holds the whole tree.
-std::string onDriveZ(const std::filesystem::path& path);
-
 } // namespace testing_support

@@ -41,7 +41,7 @@ std::optional<Question> waitForQuestion(DrillSession& session, char previous,
         auto window = session.capture();
         if (!window)
             return std::nullopt;
-        const char letter = readLitLetter(*window);
+        const char letter = readLitLetter(*window, session.layout().keyboardArea);
         if (letter == 0 || letter == previous)
             return std::nullopt;
         return Question{letter, std::move(*window)};
@@ -61,10 +61,10 @@ AnswerSeen answer(DrillSession& session, char letter, Mark awaited) {
     // No pause between reads straight on X11: the blue tick shows there for only about 10 ms.
     const auto pause = session.showsEveryPaint() ? 0ms : markPauseInCompositor;
     screen_driver::pollFor(markTimeout, pause, [&]() -> std::optional<bool> {
-        const auto area = session.capture(markArea);
+        const auto area = session.capture(session.layout().markArea);
         if (!area)
             return std::nullopt;
-        const Mark mark = readMark(*area);
+        const Mark mark = readMark(*area, session.layout().markArea);
         if (seen.marks.empty() || seen.marks.back() != mark)
             seen.marks.push_back(mark);
         if (mark != awaited)

@@ -99,12 +99,12 @@ bool isFramed(const Image& window) {
            framedShare;
 }
 
-LitKeys readLitKeys(const Image& window) {
+LitKeys readLitKeys(const Image& window, ui::Rect keyboard) {
     LitKeys lit;
-    forEachPixel(window, keyboardArea, [&](ui::Point point, Rgb colour) {
+    forEachPixel(window, keyboard, [&](ui::Point point, Rgb colour) {
         if (!isNear(colour, yellow, fillTolerance))
             return;
-        const ui::Point inPicture{point.x - keyboardArea.left, point.y - keyboardArea.top};
+        const ui::Point inPicture{point.x - keyboard.left, point.y - keyboard.top};
         const auto table = keyboard::keyTable();
         const auto key = std::find_if(table.begin(), table.end(),
                                       [&](const auto& row) { return row.faceContains(inPicture); });
@@ -124,17 +124,16 @@ char letterOf(const keyboard::KeyRow& key) {
     return 0;
 }
 
-char readLitLetter(const Image& window) {
-    const LitKeys lit = readLitKeys(window);
+char readLitLetter(const Image& window, ui::Rect keyboard) {
+    const LitKeys lit = readLitKeys(window, keyboard);
     return lit.keys.size() == 1 ? letterOf(*lit.keys.front()) : 0;
 }
 
-Mark readMark(const Image& window) {
-    InkMask mask{markArea, {}, {}};
+Mark readMark(const Image& window, ui::Rect area) {
+    InkMask mask{area, {}, {}};
     int bluePixels = 0, redPixels = 0;
-    int left = markArea.right(), top = markArea.bottom(), right = markArea.left,
-        bottom = markArea.top;
-    forEachPixel(window, markArea, [&](ui::Point point, Rgb colour) {
+    int left = area.right(), top = area.bottom(), right = area.left, bottom = area.top;
+    forEachPixel(window, area, [&](ui::Point point, Rgb colour) {
         const bool isBlue = isNear(colour, blue, inkTolerance);
         const bool isRed = isNear(colour, red, inkTolerance);
         bluePixels += isBlue;

@@ -23,6 +23,16 @@ inline constexpr ui::Rect markArea{570, 130, clientSize.width - 570, keyboardAre
 // txtScore's digits, up to Label3's heading.
 inline constexpr ui::Rect scoreArea{75, 12, 165 - 75, 28};
 
+// What a window of the program is found by and where it shows what is read of it: its caption,
+// the keyboard picture, and the tick or cross. Both drills' windows have the same client size,
+// frame, score, confirmation box and final score.
+struct WindowLayout {
+    const char* caption;
+    ui::Rect keyboardArea;
+    ui::Rect markArea;
+};
+inline constexpr WindowLayout drillLayout{windowCaption, keyboardArea, markArea};
+
 // The faces the window's numbers are drawn in: the score, and the message line that holds the
 // graduation summary.
 inline const ui::Font scoreFont{faces::arial, 19, ui::colors::red, ui::Charset::ansi};
@@ -39,18 +49,19 @@ inline constexpr screen_driver::Rgb red = screen_driver::rgb("#FF0000");
 inline constexpr screen_driver::Rgb fuchsia = screen_driver::rgb("#FF00FF");
 inline constexpr screen_driver::Rgb aqua = screen_driver::rgb("#00FFFF");
 
-// The keys whose faces hold yellow pixels, and how many yellow pixels lie outside every face.
+// The keys whose faces hold yellow pixels, and how many yellow pixels lie outside every face,
+// in the keyboard picture that fills keyboard.
 struct LitKeys {
     std::vector<const keyboard::KeyRow*> keys;
     int strayYellowPixels = 0;
 };
-LitKeys readLitKeys(const screen_driver::Image& window);
+LitKeys readLitKeys(const screen_driver::Image& window, ui::Rect keyboard = keyboardArea);
 
 // The lower-case letter a key carries, or 0 for a key that is not a letter.
 char letterOf(const keyboard::KeyRow& key);
 
 // The one lit letter key, or 0 when no key, or more than one, is lit.
-char readLitLetter(const screen_driver::Image& window);
+char readLitLetter(const screen_driver::Image& window, ui::Rect keyboard = keyboardArea);
 
 enum class MarkShape { Blank, Tick, Cross, Other };
 enum class MarkColour { Blank, Blue, Red };
@@ -59,10 +70,10 @@ struct Mark {
     MarkColour colour = MarkColour::Blank;
     friend bool operator==(const Mark&, const Mark&) = default;
 };
-// The tick or cross in the mark area, told apart by the shape of its ink: a tick leaves the
+// The tick or cross in the mark area (area), told apart by the shape of its ink: a tick leaves the
 // top-left and bottom-right of its extent empty, a cross reaches all four corners. A missing
 // glyph drawn as a box or a letter is Other.
-Mark readMark(const screen_driver::Image& window);
+Mark readMark(const screen_driver::Image& window, ui::Rect area = markArea);
 
 // The window's aqua frame (boxOuter stretched over the client area) runs along all four edges.
 bool isFramed(const screen_driver::Image& window);

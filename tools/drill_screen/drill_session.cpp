@@ -67,20 +67,23 @@ ui::Rect moved(ui::Rect area, ui::Point by) {
 
 } // namespace
 
-DrillSession::DrillSession(Desktop desktop, std::chrono::milliseconds startTimeout, ui::Size screen)
-    : desktop_(desktop), display_(startTimeout, screen), x_(display_.name()) {}
+DrillSession::DrillSession(Desktop desktop, std::chrono::milliseconds startTimeout, ui::Size screen,
+                           const WindowLayout& layout)
+    : desktop_(desktop), layout_(layout), display_(startTimeout, screen), x_(display_.name()) {}
 
 DrillSession::DrillSession(const std::string& program, Desktop desktop,
                            const std::optional<std::filesystem::path>& programOutput,
-                           std::chrono::milliseconds startTimeout)
-    : DrillSession(desktop, startTimeout, screen_driver::standardScreen) {
+                           std::chrono::milliseconds startTimeout, const ProgramWindow& window)
+    : DrillSession(desktop, startTimeout, screen_driver::standardScreen, window.layout) {
     if (desktop_ == Desktop::wayland)
         compositor_ = std::make_unique<screen_driver::WaylandCompositor>(
             x_, display_.name(), compositorOutput, startTimeout);
     started_ = std::chrono::steady_clock::now();
-    program_ = std::make_unique<screen_driver::ChildProcess>(
-        program, std::vector<std::string>{}, programEnvironment(display_.name(), compositor_.get()),
-        programOutput);
+    auto environment = programEnvironment(display_.name(), compositor_.get());
+    if (window.dataHome)
+        environment["XDG_DATA_HOME"] = window.dataHome->string();
+    program_ = std::make_unique<screen_driver::ChildProcess>(program, window.arguments, environment,
+                                                             programOutput);
 
     if (compositor_) {
         window_ = compositor_->outputWindow();
@@ -95,8 +98,8 @@ DrillSession::DrillSession(const std::string& program, Desktop desktop,
 
 DrillSession::DrillSession(const std::string& program, const WineRun& wine,
                            const std::optional<std::filesystem::path>& programOutput,
-                           std::chrono::milliseconds startTimeout)
-    : DrillSession(Desktop::wine, startTimeout, wineScreen(wine.dpi)) {
+                           std::chrono::milliseconds startTimeout, const ProgramWindow& window)
+    : DrillSession(Desktop::wine, startTimeout, wineScreen(wine.dpi), window.layout) {
     wine_ = wine;
     scale_ = wine.dpi / standardDpi;
     windowManager_ = std::make_unique<screen_driver::ChildProcess>(
@@ -105,19 +108,20 @@ DrillSession::DrillSession(const std::string& program, const WineRun& wine,
         std::filesystem::path("/dev/null"));
     screen_driver::setWineDpi(wine, programOutput);
     started_ = std::chrono::steady_clock::now();
-    program_ = screen_driver::startUnderWine(wine, program, {}, display_.name(), programOutput);
+    program_ = screen_driver::startUnderWine(wine, program, window.arguments, display_.name(),
+                                             programOutput);
     findWindowOnDisplay(startTimeout);
 }
 
 void DrillSession::findWindowOnDisplay(std::chrono::milliseconds timeout) {
     const auto found = screen_driver::pollFor(timeout, windowPollInterval, [&] {
         return program_->hasExited() ? std::optional<Window>{}
-                                     : screen_driver::findWindowByCaption(x_, windowCaption);
+                                     : screen_driver::findWindowByCaption(x_, layout_.caption);
     });
     if (!found)
         throw std::runtime_error(program_->hasExited()
                                      ? "the program ended before its window showed"
-                                     : "no window captioned \"" + std::string(windowCaption) +
+                                     : "no window captioned \"" + std::string(layout_.caption) +
                                            "\" showed");
     window_ = *found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/drill_screen/drill_screen.h"
 #include "tools/screen_driver/child_process.h"
 #include "tools/screen_driver/image.h"
 #include "tools/screen_driver/virtual_display.h"
@@ -25,6 +26,15 @@ enum class Desktop {
 
 using screen_driver::WineRun;
 
+// Which of the program's windows a session opens: the arguments that open it, its layout, and
+// on Linux the folder the program keeps its data in (XDG_DATA_HOME; the caller's where none is
+// given). Under Wine the data stays in the prefix's application data.
+struct ProgramWindow {
+    std::vector<std::string> arguments;
+    WindowLayout layout = drillLayout;
+    std::optional<std::filesystem::path> dataHome;
+};
+
 // The confirmation box as it shows on the screen.
 struct ConfirmationBox {
     Window window = None; // the X window it shows in: its own on X11, the compositor's output
@@ -47,15 +57,18 @@ public:
     // startTimeout. The program's own output goes to programOutput when one is given.
     explicit DrillSession(const std::string& program, Desktop desktop = Desktop::x11,
                           const std::optional<std::filesystem::path>& programOutput = std::nullopt,
-                          std::chrono::milliseconds startTimeout = std::chrono::seconds(20));
+                          std::chrono::milliseconds startTimeout = std::chrono::seconds(20),
+                          const ProgramWindow& window = {});
     // Starts the virtual display, a window manager (openbox) on it and the Windows program
     // under Wine; the first run also makes the prefix, which takes a while.
     DrillSession(const std::string& program, const WineRun& wine,
                  const std::optional<std::filesystem::path>& programOutput = std::nullopt,
-                 std::chrono::milliseconds startTimeout = std::chrono::seconds(120));
+                 std::chrono::milliseconds startTimeout = std::chrono::seconds(120),
+                 const ProgramWindow& window = {});
     ~DrillSession();
 
     Desktop desktop() const { return desktop_; }
+    const WindowLayout& layout() const { return layout_; }
     // The program draws straight on the X server, so the screen shows each of its paints as it
     // happens; in a compositor it shows them at the pace of the compositor's frames.
     bool showsEveryPaint() const { return desktop_ != Desktop::wayland; }
@@ -87,7 +100,8 @@ public:
     bool requestClose();
 
 private:
-    DrillSession(Desktop desktop, std::chrono::milliseconds startTimeout, ui::Size screen);
+    DrillSession(Desktop desktop, std::chrono::milliseconds startTimeout, ui::Size screen,
+                 const WindowLayout& layout);
     // Waits until the program's window, captioned as the drill's, shows on the display.
     void findWindowOnDisplay(std::chrono::milliseconds timeout);
     // Waits for the drill's window, framed and decorated, in the compositor's output; notes
@@ -101,6 +115,7 @@ private:
     screen_driver::Image atStandardDensity(const screen_driver::Image& shown, ui::Rect area) const;
 
     Desktop desktop_;
+    WindowLayout layout_;
     screen_driver::VirtualDisplay display_;
     screen_driver::XConnection x_;
     std::unique_ptr<screen_driver::WaylandCompositor> compositor_;

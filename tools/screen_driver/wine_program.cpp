@@ -1,5 +1,6 @@
 #include "tools/screen_driver/wine_program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -41,6 +42,21 @@ startUnderWine(const WineRun& wine, const std::string& program,
     return std::make_unique<ChildProcess>(wine.wrapper.string(), command,
                                           ChildProcess::EnvironmentChanges{{"DISPLAY", display}},
                                           outputFile);
+}
+
+std::filesystem::path roamingAppData(const std::filesystem::path& prefix) {
+    // Wine names the user's folder after the account; the other folder there is Public's.
+    const std::filesystem::path users = prefix / "drive_c" / "users";
+    for (const auto& user : std::filesystem::directory_iterator(users))
+        if (std::filesystem::is_directory(user.path() / "AppData" / "Roaming"))
+            return user.path() / "AppData" / "Roaming";
+    throw std::runtime_error("no user's application data in the Wine prefix " + prefix.string());
+}
+
+std::string onDriveZ(const std::filesystem::path& path) {
+    std::string windows = "Z:" + std::filesystem::absolute(path).string();
+    std::ranges::replace(windows, '/', '\\');
+    return windows;
 }
 
 void endWineServer(const WineRun& wine) {

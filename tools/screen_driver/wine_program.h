@@ -30,6 +30,13 @@ startUnderWine(const WineRun& wine, const std::string& program,
                const std::vector<std::string>& arguments, const std::string& display,
                const std::optional<std::filesystem::path>& outputFile = std::nullopt);
 
+// The user's roaming application data (%APPDATA%) in the prefix, as a path of this machine;
+// throws std::runtime_error where the prefix has none.
+std::filesystem::path roamingAppData(const std::filesystem::path& prefix);
+
+// The path as a Windows program under Wine names it: on drive Z:, which holds the whole tree.
+std::string onDriveZ(const std::filesystem::path& path);
+
 // Ends the Wine server of the prefix and the programs it still serves (its desktop, its
 // services), which would otherwise outlive the display they showed on.
 void endWineServer(const WineRun& wine);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/drill_screen/drill_screen.h"
+
+// What the characters drill's window (kestrova --characters) shows, read from its pixels alone:
+// the places of its layout that differ from the radical drill's, in client pixels.
+namespace drill_screen {
+
+inline constexpr const char* charactersCaption = "倉頡字碼練習 — Kestrova";
+inline constexpr ui::Rect charactersKeyboardArea{51, 324, 585, 170};
+// The tick or cross, with room around its glyph: right of the character's frame, above the ESC
+// instruction.
+inline constexpr ui::Rect charactersMarkArea{446, 20, 120, 108};
+inline constexpr WindowLayout charactersLayout{charactersCaption, charactersKeyboardArea,
+                                               charactersMarkArea};
+// The row of letter slots under the character's frame, across the window.
+inline constexpr ui::Rect slotRow{0, 168, clientSize.width, 44};
+// The code spelt out in radicals and letters, in fuchsia, above the keyboard picture.
+inline constexpr ui::Rect codeSpellingArea{0, 248, clientSize.width, 74};
+
+// The ink of the radicals in the slots: blue for right letters, red for the wrong one (and its
+// slot's mark).
+struct SlotInk {
+    int bluePixels = 0;
+    int redPixels = 0;
+};
+SlotInk readSlotInk(const screen_driver::Image& window);
+
+// The code is spelt out: fuchsia text in its area.
+bool showsCodeSpelling(const screen_driver::Image& window);
+
+} // namespace drill_screen
