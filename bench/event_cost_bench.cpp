@@ -3,6 +3,7 @@
 // run, so no timer fires between the steps a benchmark drives by hand.
 #include "app/form1.h"
 #include "app/history_drill_recorder.h"
+#include "app/tell_user.h"
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
 #include "drill/drill_state.h"
@@ -240,8 +241,8 @@ int main(int argc, char* argv[]) {
     window = &shown;
     scratch::TemporaryFolder folder;
     bench::writeYearHistory(folder / "year.sqlite");
-    history::HistoryRecorder recordedEmpty(folder / "empty.sqlite");
-    history::HistoryRecorder recordedYear(folder / "year.sqlite");
+    history::HistoryRecorder recordedEmpty(folder / "empty.sqlite", tellUser);
+    history::HistoryRecorder recordedYear(folder / "year.sqlite", tellUser);
     recordedEmpty.open();
     recordedYear.open();
     HistoryDrillRecorder drillRecordedEmpty(recordedEmpty);
