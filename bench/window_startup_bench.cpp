@@ -6,7 +6,8 @@
 // cancel confirmation boxes, and the drill counts down questions for the processor figure, once
 // at the slowest pace and once, with its score held at level 41, at the fastest. Then the
 // characters drill's first frame (kestrova --characters) against the radical drill's, the two
-// started the same way in turns.
+// started the same way in turns: with the run's new history, and with a year-long one, whose
+// character answers the characters drill replays before its first frame.
 //
 //     window_startup_bench [--runs N] [--earlier DRILL HELD_LEVEL_WINDOW] [--windows-only]
 //                          [--windows-program KESTROVA.EXE] [--characters-only]
@@ -21,10 +22,12 @@
 // --characters-only measures only the characters drill's first frame against the radical drill's.
 #include "bench/confirmation_round.h"
 #include "bench/first_frame.h"
+#include "bench/history/year_history.h"
 #include "bench/process_usage.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
 #include "tools/drill_screen/character_screen.h"
+#include "tools/drill_screen/progress_session.h"
 #include "tools/screen_driver/child_process.h"
 #include "tools/screen_driver/virtual_display.h"
 #include "tools/screen_driver/window_lookup.h"
@@ -35,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -87,6 +91,8 @@ struct Program {
     bench::FrameSign sign;
     bool opensBoxes;
     bool countsDown;
+    // The home folder whose history the program keeps; the run's data folder when none.
+    std::optional<std::filesystem::path> home = std::nullopt;
 };
 
 Program drill(const char* name, std::string path) {
@@ -119,13 +125,14 @@ Program drillAtFastestPace(const char* name, std::string path) {
 }
 
 // The characters drill's window, on the default version (Cangjie 3).
-Program charactersDrill() {
+Program charactersDrill(std::optional<std::filesystem::path> home = std::nullopt) {
     return {"characters",
             KESTROVA_PROGRAM,
             {"--characters"},
             {drill_screen::charactersCaption, backgroundPoint, white, versionNameArea, blue},
             false,
-            false};
+            false,
+            std::move(home)};
 }
 
 #ifdef WINDOWS_PROGRAM
@@ -151,11 +158,16 @@ struct Run {
     double processorPercent = 0;
 };
 
-screen_driver::ChildProcess::EnvironmentChanges environmentFor(const std::string& display) {
-    return {{"DISPLAY", display},
-            {"QT_QPA_PLATFORM", "xcb"},
-            {"WAYLAND_DISPLAY", std::nullopt},
-            {"QT_IM_MODULE", std::nullopt}};
+screen_driver::ChildProcess::EnvironmentChanges
+environmentFor(const std::string& display, const std::optional<std::filesystem::path>& home) {
+    screen_driver::ChildProcess::EnvironmentChanges changes;
+    if (home)
+        changes = drill_screen::historyHome(*home);
+    changes["DISPLAY"] = display;
+    changes["QT_QPA_PLATFORM"] = "xcb";
+    changes["WAYLAND_DISPLAY"] = std::nullopt;
+    changes["QT_IM_MODULE"] = std::nullopt;
+    return changes;
 }
 
 double secondsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
@@ -190,7 +202,8 @@ Run runOnce(const Program& program, const std::string& display, screen_driver::X
             bool firstFrameOnly) {
     Run run;
     const auto started = SteadyClock::now();
-    screen_driver::ChildProcess child(program.path, program.arguments, environmentFor(display));
+    screen_driver::ChildProcess child(program.path, program.arguments,
+                                      environmentFor(display, program.home));
     const auto frame =
         bench::waitForFirstFrame(x, program.sign, startTimeout, [&] { return child.hasExited(); });
     if (!frame)
@@ -365,11 +378,27 @@ std::map<std::string, Series> measureInTurns(const std::vector<Program>& compare
     return series;
 }
 
-// The characters drill's first frame against the radical drill's, each program stopped there.
+// The characters drill's first frame against the radical drill's, each program stopped there:
+// with the run's new history, then both with a year-long one in a home of their own.
 void measureCharactersStartup(const std::string& display, screen_driver::XConnection& x, int runs) {
     std::map<std::string, Series> series = measureInTurns(
         {drill("drill", KESTROVA_PROGRAM), charactersDrill()}, display, x, runs, true);
     printRatio("Start-up, exec to first painted frame: characters drill / radical drill",
+               series["characters"].startupMs, series["drill"].startupMs, 1.0, "ms",
+               charactersStartupGoal);
+
+    const scratch::TemporaryFolder yearHome;
+    const std::filesystem::path file = drill_screen::historyFileUnder(yearHome.path());
+    std::filesystem::create_directories(file.parent_path());
+    const bench::YearHistory year = bench::writeYearHistory(file);
+    Program radicalOnTheYear = drill("drill", KESTROVA_PROGRAM);
+    radicalOnTheYear.home = yearHome.path();
+    // The warm-up starts bring the file into the page cache, as a learner's earlier drills have.
+    series = measureInTurns({radicalOnTheYear, charactersDrill(yearHome.path())}, display, x, runs,
+                            true);
+    printRatio("Start-up, exec to first painted frame, a year-long history (" +
+                   std::to_string(year.characterAnswers) +
+                   " character answers): characters drill / radical drill",
                series["characters"].startupMs, series["drill"].startupMs, 1.0, "ms",
                charactersStartupGoal);
 }
