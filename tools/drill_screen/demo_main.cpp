@@ -161,7 +161,7 @@ int playCharacters(DrillSession& session, const std::filesystem::path& programOu
                 programOutput.c_str());
     if (!waitForFramedWindow(session))
         return fail("the characters window never showed its frame");
-    shots.save(session.captureAsShown(), "characters-first-question");
+    shots.save(session.captureAsShown(), "characters-intro");
 
     const auto whole = typeCharacterFromHints(session);
     if (!whole)
