@@ -2,14 +2,10 @@
 // (or, asked for, the progress window or the characters drill's window), until the window
 // closes.
 #include "app/after_first_frame.h"
-#include "app/character_drill_request.h"
-#include "app/character_replay_reading.h"
 #include "app/command_line.h"
 #include "app/display_rule.h"
-#include "app/form1.h"
-#include "app/history_drill_recorder.h"
+#include "app/drill_program.h"
 #include "app/history_export.h"
-#include "app/history_location.h"
 #include "app/progress_program.h"
 #include "app/tell_user.h"
 #include "ui/qt/form_widget.h"
@@ -22,7 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
+#include <functional>
 
 namespace {
 
@@ -67,27 +63,12 @@ int main(int argc, char* argv[]) {
     if (request.progress)
         return runProgressWindow();
     qtui::QtRuntime runtime;
-    // The history is opened once the first frame is on the screen; the form, destroyed first,
-    // holds the recorder.
-    history::HistoryRecorder recorder(historyFile(), tellUser);
-    if (request.characters) {
-        // The choice of the next character goes on from the answers of earlier drills.
-        const std::vector<PastCharacterAnswer> past =
-            readPastCharacterAnswersOfHistory(request.characters->cangjieVersion);
-        HistoryCharacterDrillRecorder characterRecorder(recorder);
-        CharacterDrillForm characterDrill(runtime,
-                                          characterDrillSettings(*request.characters, past));
-        characterDrill.setRecorder(characterRecorder);
-        characterDrill.create();
-        runtime.show(characterDrill);
-        afterFirstFrame(*runtime.window(), [&recorder] { recorder.open(); });
-        return QApplication::exec();
-    }
-    HistoryDrillRecorder drillRecorder(recorder);
-    TForm1 Form1(runtime);
-    Form1.setRecorder(drillRecorder);
-    Form1.create();
-    runtime.show(Form1);
-    afterFirstFrame(*runtime.window(), [&recorder] { recorder.open(); });
-    return QApplication::exec();
+    return runDrillProgram(runtime,
+                           {.show = [&runtime](ui::Form& form) { runtime.show(form); },
+                            .afterFirstFrame =
+                                [&runtime](std::function<void()> action) {
+                                    afterFirstFrame(*runtime.window(), std::move(action));
+                                },
+                            .runUntilClosed = [] { return QApplication::exec(); }},
+                           request);
 }

@@ -1,21 +1,17 @@
 // The program's entry on Windows: the command line first, then the drill's one window on the
 // Win32 runtime (or the progress window, for --progress, or the characters drill's window, for
 // --characters), until the window closes; the drill is kept in the history.
-#include "app/character_drill_request.h"
-#include "app/character_replay_reading.h"
 #include "app/command_line.h"
-#include "app/form1.h"
-#include "app/history_drill_recorder.h"
+#include "app/drill_program.h"
 #include "app/history_export.h"
-#include "app/history_location.h"
 #include "app/progress_program.h"
-#include "app/tell_user.h"
 #include "ui/win32/win32_runtime.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,27 +89,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (request.progress)
         return runProgressWindow();
     win32ui::Win32Runtime runtime;
-    // The history is opened once the first frame is on the screen; the form, destroyed first,
-    // holds the recorder.
-    history::HistoryRecorder recorder(historyFile(), tellUser);
-    if (request.characters) {
-        // The choice of the next character goes on from the answers of earlier drills.
-        const std::vector<PastCharacterAnswer> past =
-            readPastCharacterAnswersOfHistory(request.characters->cangjieVersion);
-        HistoryCharacterDrillRecorder characterRecorder(recorder);
-        CharacterDrillForm characterDrill(runtime,
-                                          characterDrillSettings(*request.characters, past));
-        characterDrill.setRecorder(characterRecorder);
-        characterDrill.create();
-        runtime.show(characterDrill);
-        runtime.afterFirstFrame([&recorder] { recorder.open(); });
-        return runtime.run();
-    }
-    HistoryDrillRecorder drillRecorder(recorder);
-    TForm1 Form1(runtime);
-    Form1.setRecorder(drillRecorder);
-    Form1.create();
-    runtime.show(Form1);
-    runtime.afterFirstFrame([&recorder] { recorder.open(); });
-    return runtime.run();
+    return runDrillProgram(runtime,
+                           {.show = [&runtime](ui::Form& form) { runtime.show(form); },
+                            .afterFirstFrame =
+                                [&runtime](std::function<void()> action) {
+                                    runtime.afterFirstFrame(std::move(action));
+                                },
+                            .runUntilClosed = [&runtime] { return runtime.run(); }},
+                           request);
 }

@@ -55,9 +55,7 @@ add_custom_target(kestrova_beside_program DEPENDS ${beside_program})
 
 add_executable(kestrova WIN32 windows_main.cpp ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
 target_link_libraries(kestrova PRIVATE
-    kestrova_command_line kestrova_form kestrova_character_drill kestrova_win32 kestrova_history
-    kestrova_history_drill_recorder kestrova_history_export kestrova_history_location
-    kestrova_character_replay_reading kestrova_tell_user)
+    kestrova_command_line kestrova_drill_program kestrova_win32 kestrova_history_export)
 # --progress: the progress window.
 target_sources(kestrova PRIVATE windows_progress_program.cpp)
 target_link_libraries(kestrova PRIVATE kestrova_progress_reading kestrova_progress_win32)

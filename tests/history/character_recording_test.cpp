@@ -142,36 +142,18 @@ void playCharacterDrill(history::HistoryRecorder& recorder,
 }
 
 // Each tally the trigger keeps, beside the same count made from the questions themselves.
-void expectCharacterTalliesToMatchTheQuestions(const std::filesystem::path& file) {
-    history::Database database(file, history::OpenMode::readOnly);
-    const std::vector<std::pair<const char*, const char*>> tallies{
-        {"SELECT character, cangjie_version, answers, right_answers FROM character_tally "
-         "ORDER BY 1, 2",
-         "SELECT character, cangjie_version, count(*), sum(right) FROM character_question "
-         "WHERE wrong_typed IS NOT 27 GROUP BY 1, 2 ORDER BY 1, 2"},
-        {"SELECT character, cangjie_version, letters || ':' || wrong_typed, answers "
-         "FROM code_slip_tally ORDER BY 1, 2, 3",
-         "SELECT character, cangjie_version, letters || ':' || wrong_typed, count(*) "
-         "FROM character_question WHERE wrong_typed IS NOT NULL AND wrong_typed <> 27 "
-         "GROUP BY 1, 2, 3 "
-         "ORDER BY 1, 2, 3"},
-    };
-    for (const auto& [tallied, counted] : tallies) {
-        history::Statement kept(database, tallied);
-        history::Statement recount(database, counted);
-        int rows = 0;
-        for (;;) {
-            const bool more = kept.step();
-            ASSERT_EQ(more, recount.step()) << tallied;
-            if (!more)
-                break;
-            ++rows;
-            for (int column = 0; column < 4; ++column)
-                EXPECT_EQ(kept.text(column), recount.text(column)) << tallied;
-        }
-        EXPECT_GT(rows, 0) << tallied;
-    }
-}
+const std::vector<testing_support::TallyAndRecount> characterTallies{
+    {"SELECT character, cangjie_version, answers, right_answers FROM character_tally "
+     "ORDER BY 1, 2",
+     "SELECT character, cangjie_version, count(*), sum(right) FROM character_question "
+     "WHERE wrong_typed IS NOT 27 GROUP BY 1, 2 ORDER BY 1, 2"},
+    {"SELECT character, cangjie_version, letters || ':' || wrong_typed, answers "
+     "FROM code_slip_tally ORDER BY 1, 2, 3",
+     "SELECT character, cangjie_version, letters || ':' || wrong_typed, count(*) "
+     "FROM character_question WHERE wrong_typed IS NOT NULL AND wrong_typed <> 27 "
+     "GROUP BY 1, 2, 3 "
+     "ORDER BY 1, 2, 3"},
+};
 
 TEST(CharacterRecording, EachQuestionIsCommittedAsJudgedWithItsDrillsRow) {
     useUtc();
@@ -207,7 +189,7 @@ TEST(CharacterRecording, EachQuestionIsCommittedAsJudgedWithItsDrillsRow) {
     EXPECT_EQ(drill.number(5), 1);
     EXPECT_EQ(drill.number(6), 30'000);
     EXPECT_FALSE(drill.step());
-    expectCharacterTalliesToMatchTheQuestions(file);
+    testing_support::expectTalliesToMatchTheirRecount(file, characterTallies, 4);
 }
 
 // The radicals' scores, tallies and totals know nothing of the characters drill.

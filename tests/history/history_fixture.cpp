@@ -3,6 +3,8 @@
 #include "history/database.h"
 #include "history/schema.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace testing_support {
@@ -129,6 +131,26 @@ std::vector<RecordedDrill> recordedDrills(const std::filesystem::path& file) {
             .drilledMs = rows.number(6),
         });
     return drills;
+}
+
+void expectTalliesToMatchTheirRecount(const std::filesystem::path& file,
+                                      const std::vector<TallyAndRecount>& tallies, int columns) {
+    history::Database database(file, history::OpenMode::readOnly);
+    for (const auto& [tallied, counted] : tallies) {
+        history::Statement kept(database, tallied);
+        history::Statement recount(database, counted);
+        int rows = 0;
+        for (;;) {
+            const bool more = kept.step();
+            ASSERT_EQ(more, recount.step()) << tallied;
+            if (!more)
+                break;
+            ++rows;
+            for (int column = 0; column < columns; ++column)
+                EXPECT_EQ(kept.text(column), recount.text(column)) << tallied;
+        }
+        EXPECT_GT(rows, 0) << tallied;
+    }
 }
 
 } // namespace testing_support

@@ -83,4 +83,15 @@ std::vector<RecordedCharacterQuestion>
 recordedCharacterQuestions(const std::filesystem::path& file);
 std::vector<RecordedDrill> recordedDrills(const std::filesystem::path& file);
 
+// A tally the history's triggers keep, and the same count made from the questions themselves.
+struct TallyAndRecount {
+    const char* tallied;
+    const char* counted;
+};
+
+// Expects each tally to give the rows of its recount, at least one, alike in their first
+// columns (compared as text).
+void expectTalliesToMatchTheirRecount(const std::filesystem::path& file,
+                                      const std::vector<TallyAndRecount>& tallies, int columns);
+
 } // namespace testing_support

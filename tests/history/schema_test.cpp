@@ -45,35 +45,17 @@ std::vector<FixtureDrill> aFirstVersionDrill() {
 }
 
 // Every tally the triggers keep, beside the same count made from the questions themselves.
-void expectTalliesToMatchTheQuestions(history::Database& database) {
-    const std::vector<std::pair<const char*, const char*>> tallies{
-        {"SELECT asked, answers, right_answers FROM letter_tally ORDER BY asked",
-         "SELECT asked, count(*), sum(right) FROM question WHERE typed IS NOT 27 "
-         "GROUP BY asked ORDER BY asked"},
-        {"SELECT asked, response_ms, answers FROM response_tally ORDER BY asked, response_ms",
-         "SELECT asked, response_ms, count(*) FROM question WHERE typed IS NOT NULL "
-         "AND typed <> 27 GROUP BY asked, response_ms ORDER BY asked, response_ms"},
-        {"SELECT asked, typed, answers FROM confusion_tally ORDER BY asked, typed",
-         "SELECT asked, typed_letter, count(*) FROM question_typed_letter "
-         "WHERE typed_letter <> asked GROUP BY asked, typed_letter ORDER BY asked, typed_letter"},
-    };
-    for (const auto& [tallied, counted] : tallies) {
-        history::Statement kept(database, tallied);
-        history::Statement recount(database, counted);
-        int rows = 0;
-        for (;;) {
-            const bool more = kept.step();
-            ASSERT_EQ(more, recount.step()) << tallied;
-            if (!more)
-                break;
-            ++rows;
-            EXPECT_EQ(kept.text(0), recount.text(0)) << tallied;
-            EXPECT_EQ(kept.text(1), recount.text(1)) << tallied;
-            EXPECT_EQ(kept.number(2), recount.number(2)) << tallied;
-        }
-        EXPECT_GT(rows, 0) << tallied;
-    }
-}
+const std::vector<testing_support::TallyAndRecount> radicalTallies{
+    {"SELECT asked, answers, right_answers FROM letter_tally ORDER BY asked",
+     "SELECT asked, count(*), sum(right) FROM question WHERE typed IS NOT 27 "
+     "GROUP BY asked ORDER BY asked"},
+    {"SELECT asked, response_ms, answers FROM response_tally ORDER BY asked, response_ms",
+     "SELECT asked, response_ms, count(*) FROM question WHERE typed IS NOT NULL "
+     "AND typed <> 27 GROUP BY asked, response_ms ORDER BY asked, response_ms"},
+    {"SELECT asked, typed, answers FROM confusion_tally ORDER BY asked, typed",
+     "SELECT asked, typed_letter, count(*) FROM question_typed_letter "
+     "WHERE typed_letter <> asked GROUP BY asked, typed_letter ORDER BY asked, typed_letter"},
+};
 
 TEST(SchemaMigration, AFirstVersionHistoryIsBroughtUpToDateAndTheDrillRecordedOnTopOfIt) {
     TemporaryFolder folder;
@@ -96,7 +78,7 @@ TEST(SchemaMigration, AFirstVersionHistoryIsBroughtUpToDateAndTheDrillRecordedOn
     ASSERT_EQ(questions.size(), 4u + 7u);
     EXPECT_EQ(questions[1].typed, u'w') << "the old answers are kept as they were";
     EXPECT_EQ(questions[4].drillId, 2) << "the new drill follows the old one";
-    expectTalliesToMatchTheQuestions(database);
+    testing_support::expectTalliesToMatchTheirRecount(file, radicalTallies, 3);
 
     const history::ProgressSummary summary = history::readProgress(file);
     EXPECT_EQ(summary.totals.drills, 2);
@@ -179,7 +161,7 @@ TEST(SchemaMigration, ASecondVersionHistoryKeepsEverythingAndTakesACharactersDri
         EXPECT_EQ(questionsAfter[i].responseMs, questionsBefore[i].responseMs);
     }
     ASSERT_EQ(testing_support::recordedDrills(file).size(), drillsBefore.size());
-    expectTalliesToMatchTheQuestions(database);
+    testing_support::expectTalliesToMatchTheirRecount(file, radicalTallies, 3);
     EXPECT_EQ(testing_support::recordedCharacterQuestions(file).size(), 1u);
 
     const history::ProgressSummary after = history::readProgress(file);

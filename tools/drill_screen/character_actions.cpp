@@ -12,6 +12,8 @@ constexpr auto pollInterval = 10ms;
 // A code has at most five letters; a character typed from its hints ends within them.
 constexpr int longestCode = 5;
 constexpr int wrongLetterTries = 3;
+// Characters whose codes end at their first letter before typeCodeInPart gives up.
+constexpr int oneLetterCharacters = 5;
 
 struct Hint {
     char letter = 0;
@@ -36,6 +38,20 @@ char letterOtherThan(std::string_view avoided) {
         if (avoided.find(letter) == std::string_view::npos)
             return letter;
     return 0;
+}
+
+// Waits until the next question opens with the keyboard unlit; until the screen shows it, the
+// last letter's key may still show lit.
+bool waitForUnlitKeyboard(DrillSession& session) {
+    return screen_driver::pollFor(
+               paintTimeout, pollInterval,
+               [&] {
+                   const auto window = session.capture();
+                   return window && readLitKeys(*window, session.layout().keyboardArea).keys.empty()
+                              ? std::optional(true)
+                              : std::nullopt;
+               })
+        .has_value();
 }
 
 } // namespace
@@ -71,18 +87,19 @@ std::optional<CharacterTyped> typeCharacterFromHints(DrillSession& session) {
         typed.letters += judged->letter;
         if (judged->wholeCode) {
             typed.window = std::move(judged->window);
-            // The next question opens with the keyboard unlit; until the screen shows it, the
-            // last letter's key may still show lit.
-            const bool nextOpened =
-                screen_driver::pollFor(paintTimeout, pollInterval, [&] {
-                    const auto window = session.capture();
-                    return window &&
-                                   readLitKeys(*window, session.layout().keyboardArea).keys.empty()
-                               ? std::optional(true)
-                               : std::nullopt;
-                }).has_value();
-            return nextOpened ? std::optional(std::move(typed)) : std::nullopt;
+            return waitForUnlitKeyboard(session) ? std::optional(std::move(typed)) : std::nullopt;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<LetterTyped> typeCodeInPart(DrillSession& session) {
+    for (int character = 0; character < oneLetterCharacters; ++character) {
+        auto judged = typeHintedLetter(session);
+        if (!judged || !judged->wholeCode)
+            return judged;
+        if (!waitForUnlitKeyboard(session))
+            return std::nullopt;
     }
     return std::nullopt;
 }

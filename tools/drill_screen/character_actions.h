@@ -36,6 +36,11 @@ struct CharacterTyped {
 // the keyboard shows unlit for the next question.
 std::optional<CharacterTyped> typeCharacterFromHints(DrillSession& session);
 
+// Types hinted letters until one fills its slot and the code still wants more: a letter that
+// ends a code (a character of one letter) leaves it typed, and the next character is tried.
+// The letter that left the code part typed, or nullopt as typeCharacterFromHints.
+std::optional<LetterTyped> typeCodeInPart(DrillSession& session);
+
 struct WrongLetterTyped {
     std::string rightBefore;    // letters typed before it that the code took as right
     char typed = 0;             // the wrong letter, typed in place of the lit one

@@ -1,23 +1,29 @@
 // Plays a short demonstration of the drill on a virtual display through real key events, and
-// saves a screenshot of each step: a few right answers, a wrong one, ESC and OK, and then the
-// progress window showing that drill; then a second drill in which every lit key is typed as soon
-// as it shows, through to the graduation summary. The drills keep their history in a home folder
-// of the demonstration's own, removed at the end, so the user's own history is never touched.
+// saves a screenshot of each step: a few right answers, a wrong one, ESC and OK; then a second
+// drill in which every lit key is typed as soon as it shows, through to the graduation summary;
+// then the characters drill (a code typed whole from the lit hints, one typed in part, a wrong
+// letter with the code spelt out, ESC and OK); and last the progress window on the history the
+// drills left, its radicals page and, after Tab, its characters page. The drills keep their
+// history in a home folder of the demonstration's own, removed at the end, so the user's own
+// history is never touched.
 //
 //     kestrova-demo PROGRAM SCREENSHOT_FOLDER
 //     kestrova-demo --windows WINE_WRAPPER WINE_PREFIX PROGRAM.exe SCREENSHOT_FOLDER
 //
-// With --windows the Windows program plays the first drill under Wine with a window manager, at
-// 96 dpi and at twice that (Wine's LogPixels), its screenshots in a folder for each density;
-// it has no history, so neither the progress window nor the second drill.
+// With --windows the Windows program plays the same under Wine with a window manager, but for
+// the drill to graduation, at 96 dpi and at twice that (Wine's LogPixels), its screenshots in a
+// folder for each density; its history, in the prefix's application data, is emptied first.
 
 // Qt first: Xlib's headers define Status and Bool as macros, which Qt also uses as names.
 #include <QGuiApplication>
 
+#include "tools/drill_screen/character_actions.h"
 #include "tools/drill_screen/drill_actions.h"
 #include "tools/drill_screen/number_reading.h"
 #include "tools/drill_screen/progress_session.h"
 #include "tools/screen_driver/png_file.h"
+#include "tools/screen_driver/polling.h"
+#include "tools/screen_driver/wine_program.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
 #include <X11/keysym.h>
@@ -34,8 +40,18 @@ using namespace drill_screen;
 
 constexpr int rightAnswers = 3;
 constexpr auto progressFrameTimeout = std::chrono::seconds(20);
-constexpr auto progressGraceToEnd = std::chrono::seconds(2);
+constexpr auto progressPollInterval = std::chrono::milliseconds(20);
 constexpr int progressEvery = 100; // answers between two lines of progress on the way to graduation
+
+constexpr auto startTimeout = std::chrono::seconds(20);
+// The first run under Wine also makes the prefix, which takes a while.
+constexpr auto wineStartTimeout = std::chrono::seconds(120);
+std::chrono::milliseconds startTimeoutOn(Desktop) {
+    return startTimeout;
+}
+std::chrono::milliseconds startTimeoutOn(const WineRun&) {
+    return wineStartTimeout;
+}
 
 class Screenshots {
 public:
@@ -73,15 +89,6 @@ void takeForHome(const std::filesystem::path& home) {
         setenv(variable.c_str(), value->c_str(), 1);
 }
 
-// The progress window on the history the drill has just left.
-void showProgress(const std::string& program, DrillSession& session,
-                  const std::filesystem::path& home, Screenshots& shots) {
-    ProgressSession progress(program, session.displayName(), home,
-                             shots.file("kestrova-progress.log"));
-    shots.save(progress.waitForFirstFrame(progressFrameTimeout), "progress");
-    progress.program().terminate(progressGraceToEnd);
-}
-
 // A letter of the drill other than the one asked.
 char wrongLetterFor(char asked) {
     return asked == 'a' ? 'b' : 'a';
@@ -90,6 +97,26 @@ char wrongLetterFor(char asked) {
 int fail(const char* what) {
     std::fprintf(stderr, "demonstration stopped: %s\n", what);
     return 1;
+}
+
+// Ends the drill with ESC and OK, through its final score to the program's end.
+int quitDrill(DrillSession& session, Screenshots& shots, const std::string& prefix) {
+    const auto box = openConfirmation(session);
+    if (!box)
+        return fail("ESC showed no confirmation box");
+    shots.save(session.captureScreen(), prefix + "confirmation-box");
+    if (!answerConfirmation(session, *box, XK_Return))
+        return fail("the confirmation box did not close on Return");
+
+    const auto final = waitForFinalScreen(session);
+    shots.save(session.captureAsShown(), prefix + "final-score");
+    if (!final)
+        return fail("the final score did not fill the window");
+    const auto status = session.program().waitForExit(exitTimeout);
+    if (!status)
+        return fail("the program did not end after the final score");
+    std::printf("The program ended with status %d.\n", *status);
+    return *status;
 }
 
 // The first drill, from the intro to the final score; the window's screenshots as the screen
@@ -122,48 +149,67 @@ int playToQuit(DrillSession& session, const std::filesystem::path& programOutput
     question = waitForQuestion(session, question->letter);
     if (!question)
         return fail("no question showed after the wrong answer");
+    return quitDrill(session, shots, "");
+}
 
-    const auto box = openConfirmation(session);
-    if (!box)
-        return fail("ESC showed no confirmation box");
-    shots.save(session.captureScreen(), "confirmation-box");
-    if (!answerConfirmation(session, *box, XK_Return))
-        return fail("the confirmation box did not close on Return");
+// The characters drill: a code typed whole from the hints, the next typed in part, then a wrong
+// letter in place of a lit one, and ESC with OK.
+int playCharacters(DrillSession& session, const std::filesystem::path& programOutput,
+                   Screenshots& shots) {
+    std::printf("The characters drill (its output goes to %s); each letter waits for its hint, "
+                "about 13 s; screenshots:\n",
+                programOutput.c_str());
+    if (!waitForFramedWindow(session))
+        return fail("the characters window never showed its frame");
+    shots.save(session.captureAsShown(), "characters-intro");
 
-    const auto final = waitForFinalScreen(session);
-    shots.save(session.captureAsShown(), "final-score");
-    if (!final)
-        return fail("the final score did not fill the window");
+    const auto whole = typeCharacterFromHints(session);
+    if (!whole)
+        return fail("a character's code was not typed whole from its hints");
+    std::printf("  (typed %s, a whole code)\n", whole->letters.c_str());
+
+    const auto part = typeCodeInPart(session);
+    if (!part)
+        return fail("no code was left typed in part");
+    shots.save(session.captureAsShown(), "character-half-typed");
+
+    const auto wrong = typeWrongLetter(session);
+    if (!wrong)
+        return fail("no wrong letter changed the score");
+    shots.save(wrong->seen.window, "character-wrong-letter");
+    if (!wrong->spellingShown)
+        return fail("the code was not spelt out after the wrong letter");
+    shots.save(session.captureAsShown(), "character-code-spelt-out");
+
+    return quitDrill(session, shots, "characters-");
+}
+
+// The progress window's radicals page as it opens, then its characters page after Tab.
+int showProgressPages(DrillSession& session, Screenshots& shots) {
+    const auto painted = screen_driver::pollFor(progressFrameTimeout, progressPollInterval, [&] {
+        const auto window = session.capture();
+        return window && isProgressPainted(*window) ? std::optional(true) : std::nullopt;
+    });
+    if (!painted)
+        return fail("the progress window never showed its first frame");
+    shots.save(session.captureAsShown(), "progress-radicals");
+
+    if (!session.pressKey(XK_Tab))
+        return fail("Tab could not be sent to the progress window");
+    const auto turned = screen_driver::pollFor(progressFrameTimeout, progressPollInterval, [&] {
+        const auto window = session.capture();
+        return window && showsCharactersPage(*window) ? std::optional(true) : std::nullopt;
+    });
+    if (!turned)
+        return fail("Tab did not turn the progress window to its characters page");
+    shots.save(session.captureAsShown(), "progress-characters");
+
+    if (!session.requestClose())
+        return fail("the progress window could not be asked to close");
     const auto status = session.program().waitForExit(exitTimeout);
     if (!status)
-        return fail("the program did not end after the final score");
-    std::printf("The program ended with status %d.\n", *status);
+        return fail("the progress window's program did not end when its window was closed");
     return *status;
-}
-
-int playToQuitAndShowProgress(const std::string& program, const std::filesystem::path& home,
-                              Screenshots& shots) {
-    const auto programOutput = shots.file("kestrova.log");
-    DrillSession session(program, Desktop::x11, programOutput);
-    const int status = playToQuit(session, programOutput, shots);
-    if (status == 0)
-        showProgress(program, session, home, shots);
-    return status;
-}
-
-// The first drill of the Windows program under Wine at each density, in a folder of its own.
-int playOnWindows(const WineRun& wine, const std::string& program,
-                  const std::filesystem::path& folder) {
-    for (const int dpi : {96, 192}) {
-        Screenshots shots(folder / (std::to_string(dpi) + "dpi"));
-        const auto programOutput = shots.file("kestrova.log");
-        DrillSession session(program, WineRun{wine.wrapper, wine.prefix, dpi}, programOutput);
-        std::printf("At %d dpi:\n", dpi);
-        if (const int status = playToQuit(session, programOutput, shots); status != 0)
-            return status;
-    }
-    std::printf("Screenshots are in %s\n", std::filesystem::absolute(folder).c_str());
-    return 0;
 }
 
 // The final score as the summary shows it.
@@ -174,7 +220,7 @@ std::string summaryScore(const screen_driver::Image& window) {
 
 int playToGraduation(const std::string& program, Screenshots& shots) {
     const auto programOutput = shots.file("kestrova-graduation.log");
-    DrillSession session(program, Desktop::x11, programOutput);
+    DrillSession session(program, Desktop::x11, programOutput, startTimeout);
     std::printf("A second drill (output in %s), every lit key typed as soon as it shows, "
                 "through to graduation:\n",
                 programOutput.c_str());
@@ -200,6 +246,61 @@ int playToGraduation(const std::string& program, Screenshots& shots) {
     return *status;
 }
 
+const ProgramWindow& charactersWindow() {
+    static const ProgramWindow window{{"--characters"}, charactersLayout, std::nullopt};
+    return window;
+}
+const ProgramWindow& progressWindow() {
+    static const ProgramWindow window{{"--progress"}, progressWindowLayout(), std::nullopt};
+    return window;
+}
+
+// Each window the demonstration opens, on Linux or under Wine, one after the other: the first
+// drill, (on Linux) the drill to graduation, the characters drill and the progress window.
+template <typename Where>
+int playEveryWindow(const std::string& program, const Where& where, bool toGraduation,
+                    Screenshots& shots) {
+    {
+        const auto programOutput = shots.file("kestrova.log");
+        DrillSession session(program, where, programOutput, startTimeoutOn(where));
+        if (const int status = playToQuit(session, programOutput, shots); status != 0)
+            return status;
+    }
+    if (toGraduation) {
+        if (const int status = playToGraduation(program, shots); status != 0)
+            return status;
+    }
+    {
+        const auto programOutput = shots.file("kestrova-characters.log");
+        DrillSession session(program, where, programOutput, startTimeoutOn(where),
+                             charactersWindow());
+        if (const int status = playCharacters(session, programOutput, shots); status != 0)
+            return status;
+    }
+    DrillSession session(program, where, shots.file("kestrova-progress.log"), startTimeoutOn(where),
+                         progressWindow());
+    return showProgressPages(session, shots);
+}
+
+// The Windows program under Wine at each density, its screenshots in a folder of their own;
+// the history starts empty at each.
+int playOnWindows(const WineRun& wine, const std::string& program,
+                  const std::filesystem::path& folder) {
+    for (const int dpi : {96, 192}) {
+        const WineRun atDensity{wine.wrapper, wine.prefix, dpi};
+        // Telling the density makes the prefix where it is new, so that its data folder is there
+        // to be emptied.
+        screen_driver::setWineDpi(atDensity);
+        std::filesystem::remove_all(screen_driver::roamingAppData(wine.prefix) / "Kestrova");
+        Screenshots shots(folder / (std::to_string(dpi) + "dpi"));
+        std::printf("At %d dpi:\n", dpi);
+        if (const int status = playEveryWindow(program, atDensity, false, shots); status != 0)
+            return status;
+    }
+    std::printf("Screenshots are in %s\n", std::filesystem::absolute(folder).c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -220,9 +321,7 @@ int main(int argc, char** argv) {
         Screenshots shots(argv[2]);
         const scratch::TemporaryFolder home;
         takeForHome(home.path());
-        int status = playToQuitAndShowProgress(argv[1], home.path(), shots);
-        if (status == 0)
-            status = playToGraduation(argv[1], shots);
+        const int status = playEveryWindow(argv[1], Desktop::x11, true, shots);
         std::printf("Screenshots are in %s\n", std::filesystem::absolute(argv[2]).c_str());
         return status;
     } catch (const std::exception& error) {

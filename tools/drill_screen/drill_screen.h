@@ -24,12 +24,13 @@ inline constexpr ui::Rect markArea{570, 130, clientSize.width - 570, keyboardAre
 inline constexpr ui::Rect scoreArea{75, 12, 165 - 75, 28};
 
 // What a window of the program is found by and where it shows what is read of it: its caption,
-// the keyboard picture, and the tick or cross. Both drills' windows have the same client size,
-// frame, score, confirmation box and final score.
+// the keyboard picture, the tick or cross, and its client size. Both drills' windows have the
+// same client size, frame, score, confirmation box and final score.
 struct WindowLayout {
     const char* caption;
     ui::Rect keyboardArea;
     ui::Rect markArea;
+    ui::Size client = clientSize;
 };
 inline constexpr WindowLayout drillLayout{windowCaption, keyboardArea, markArea};
 

@@ -56,10 +56,10 @@ programEnvironment(const std::string& display, const screen_driver::WaylandCompo
 
 constexpr int standardDpi = 96;
 // Under Wine the screen leaves room for the window with its frame at the density it is told.
-ui::Size wineScreen(int dpi) {
+ui::Size wineScreen(int dpi, ui::Size client) {
     const int scale = dpi / standardDpi;
-    return {std::max(screen_driver::standardScreen.width, (clientSize.width + 200) * scale),
-            std::max(screen_driver::standardScreen.height, (clientSize.height + 200) * scale)};
+    return {std::max(screen_driver::standardScreen.width, (client.width + 200) * scale),
+            std::max(screen_driver::standardScreen.height, (client.height + 200) * scale)};
 }
 ui::Rect moved(ui::Rect area, ui::Point by) {
     return {area.left + by.x, area.top + by.y, area.width, area.height};
@@ -99,7 +99,8 @@ DrillSession::DrillSession(const std::string& program, Desktop desktop,
 DrillSession::DrillSession(const std::string& program, const WineRun& wine,
                            const std::optional<std::filesystem::path>& programOutput,
                            std::chrono::milliseconds startTimeout, const ProgramWindow& window)
-    : DrillSession(Desktop::wine, startTimeout, wineScreen(wine.dpi), window.layout) {
+    : DrillSession(Desktop::wine, startTimeout, wineScreen(wine.dpi, window.layout.client),
+                   window.layout) {
     wine_ = wine;
     scale_ = wine.dpi / standardDpi;
     windowManager_ = std::make_unique<screen_driver::ChildProcess>(

@@ -47,9 +47,22 @@ screen_driver::ChildProcess::EnvironmentChanges environment(const std::string& d
     return changes;
 }
 
+// The pixels of area that are not the window's white.
+int inkIn(const screen_driver::Image& window, ui::Rect area) {
+    int ink = 0;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x)
+            ink += window.at({x, y}) != ui::colors::white;
+    return ink;
+}
+
+} // namespace
+
 // An unpainted window shows black (or what lies beneath it): painted, the corner only the
 // background covers is white and the title shows its dark ink.
-bool isPainted(const screen_driver::Image& window) {
+bool isProgressPainted(const screen_driver::Image& window) {
+    if (window.width() < progress::layout::windowSize.width)
+        return false;
     const ui::Point backgroundCorner{progress::layout::windowSize.width - 2, 2};
     if (window.at(backgroundCorner) != ui::colors::white)
         return false;
@@ -63,7 +76,17 @@ bool isPainted(const screen_driver::Image& window) {
     return false;
 }
 
-} // namespace
+// The shown page's tab is filled with the tiles' grey; the other's is white inside its outline,
+// behind its name.
+bool showsCharactersPage(const screen_driver::Image& window) {
+    return inkIn(window, progress::layout::charactersTab) >
+           inkIn(window, progress::layout::radicalsTab);
+}
+
+WindowLayout progressWindowLayout() {
+    static const std::string caption = progressWindowCaption();
+    return {caption.c_str(), {}, {}, progress::layout::windowSize};
+}
 
 screen_driver::ChildProcess::EnvironmentChanges historyHome(const std::filesystem::path& home) {
     return {{"HOME", home.string()}, {"XDG_DATA_HOME", (home / ".local" / "share").string()}};
@@ -100,10 +123,7 @@ ProgressSession::waitForFirstFrame(std::chrono::milliseconds timeout) {
     return screen_driver::pollFor(
         timeout, pollInterval, [&]() -> std::optional<screen_driver::Image> {
             auto window = screen_driver::captureWindow(x_, window_);
-            if (window && window->width() >= progress::layout::windowSize.width &&
-                isPainted(*window))
-                return window;
-            return std::nullopt;
+            return window && isProgressPainted(*window) ? window : std::nullopt;
         });
 }
 

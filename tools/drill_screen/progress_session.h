@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/drill_screen/drill_screen.h"
 #include "tools/screen_driver/child_process.h"
 #include "tools/screen_driver/image.h"
 #include "tools/screen_driver/x_connection.h"
@@ -17,6 +18,15 @@ screen_driver::ChildProcess::EnvironmentChanges historyHome(const std::filesyste
 
 // The progress window's caption, in UTF-8 as the X server holds it.
 std::string progressWindowCaption();
+
+// The progress window as a session of the drill's finds it: its caption and its client size; it
+// has no keyboard picture or mark of the drill's.
+WindowLayout progressWindowLayout();
+
+// The window, in 96-dpi client pixels, shows its first frame: the title is drawn.
+bool isProgressPainted(const screen_driver::Image& window);
+// The window shows its characters page: that page's tab is filled, the radicals page's is not.
+bool showsCharactersPage(const screen_driver::Image& window);
 
 // Where a program run with historyHome(home) keeps its history.
 std::filesystem::path historyFileUnder(const std::filesystem::path& home);
