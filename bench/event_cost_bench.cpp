@@ -1,10 +1,15 @@
 // Cost of one event of the drill on the real Qt runtime (offscreen platform): the handler and the
-// painting of what it changed, by the window's own paint events. The event loop itself does not
-// run, so no timer fires between the steps a benchmark drives by hand.
+// painting of what it changed, by the window's own paint events. The event loop does not run
+// while a step is timed, so no timer fires in it: the radical drill's steps are driven by hand,
+// and the characters drill's questions are opened by its own timers in the event loop between
+// the timed letters.
 #include "app/form1.h"
 #include "app/history_drill_recorder.h"
+#include "app/tell_user.h"
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
+#include "character_drill/character_drill_form.h"
+#include "characters/character_table.h"
 #include "drill/drill_state.h"
 #include "tools/temporary_folder/temporary_folder.h"
 #include "ui/qt/form_widget.h"
@@ -18,10 +23,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,6 +39,12 @@ constexpr int repetitions = 9;
 constexpr int exposeTimeoutMs = 5000;
 constexpr int exposePollMs = 10;
 constexpr int ticksBeforeAnswer = 10; // 2 s at the slowest pace
+// The characters drill's first question opens 2 s after activation, each later one 10 ms after
+// the last ended.
+constexpr int questionTimeoutMs = 5000;
+// Each of the characters drill's steps waits for a question of its own between the timed
+// letters: a fixed count keeps a repetition within seconds.
+constexpr int charactersIterations = 200;
 
 // Counts the paint events the window receives.
 class PaintCounter final : public QObject {
@@ -46,26 +59,45 @@ protected:
     }
 };
 
-// The drill's window, shown, with its intro's timer stopped.
-class ShownWindow {
+// Runs the event loop until done, for timeoutMs at most; whether it was done.
+bool processEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, exposePollMs);
+    return done();
+}
+
+// A drill's window, shown and exposed, the paint events it receives counted.
+template <class DrillForm> class ShownForm {
 public:
-    ShownWindow() {
+    // quieten stops, before the window is exposed, what would otherwise run by itself.
+    explicit ShownForm(const std::function<void(DrillForm&)>& quieten = {}) {
         form.create();
         runtime.show(form);
-        form.timMove.setEnabled(false);
+        if (quieten)
+            quieten(form);
         runtime.window()->installEventFilter(&paintCounter);
         // The platform exposes the window through the event loop; until then nothing paints.
-        QElapsedTimer waited;
-        waited.start();
-        while (paintCounter.paints == 0 && waited.elapsed() < exposeTimeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, exposePollMs);
-        // A question is open from the start, so the first answer is judged against it.
-        openQuestion();
+        processEventsUntil([this] { return paintCounter.paints > 0; }, exposeTimeoutMs);
     }
 
     // Delivers the window's pending update requests, so what the last step invalidated is painted
     // as the event loop would paint it.
     void paintChanges() { QCoreApplication::sendPostedEvents(); }
+
+    qtui::QtRuntime runtime;
+    DrillForm form{runtime};
+    PaintCounter paintCounter;
+};
+
+// The radical drill's window, with its intro's timer stopped.
+class ShownWindow : public ShownForm<TForm1> {
+public:
+    ShownWindow() : ShownForm([](TForm1& form) { form.timMove.setEnabled(false); }) {
+        // A question is open from the start, so the first answer is judged against it.
+        openQuestion();
+    }
 
     void openQuestion() {
         form.timSpeedTimer(&form.timSpeed);
@@ -83,18 +115,72 @@ public:
     }
     // Keeps the score low, away from milestones and graduation.
     void resetScore() { setCaptionNumber(form.txtScore, 0); }
-
-    qtui::QtRuntime runtime;
-    TForm1 form{runtime};
-    PaintCounter paintCounter;
 };
 
-ShownWindow* window = nullptr;
+// The characters drill's window, typed into letter by letter.
+class ShownCharacterWindow : public ShownForm<CharacterDrillForm> {
+public:
+    // Ends the open question, if one is, by typing the rest of its first code, then runs the
+    // event loop until a question opens whose first code has at least this many letters; whether
+    // one did.
+    bool openQuestionOf(std::size_t letters) {
+        do {
+            while (form.questionOpen())
+                typeNextLetter();
+            if (!processEventsUntil([this] { return form.questionOpen(); }, questionTimeoutMs))
+                return false;
+            typed_ = 0;
+        } while (firstCode().size() < letters);
+        return true;
+    }
+    // Opens a question as above and types its first code but the last letter; whether the
+    // question is still open then (a code that begins another of the character's ends it sooner,
+    // and the next question is taken instead).
+    bool openQuestionBeforeItsLastLetter() {
+        do {
+            if (!openQuestionOf(1))
+                return false;
+            while (lettersLeft() > 1 && form.questionOpen())
+                typeNextLetter();
+        } while (!form.questionOpen());
+        return true;
+    }
+    // Types the next letter of the open question's first code, and paints what it changed.
+    void typeNextLetter() {
+        form.typeCharacter(static_cast<char16_t>(firstCode()[typed_++]));
+        paintChanges();
+    }
+    std::size_t lettersLeft() const { return firstCode().size() - typed_; }
+
+private:
+    std::string_view firstCode() const { return characters::lettersOf(form.askedCodes().front()); }
+
+    std::size_t typed_ = 0;
+};
+
+// One window at a time: the radical drill's timers would otherwise run in the event loop that
+// opens the characters drill's questions. Each is made when a benchmark first needs it.
+std::optional<ShownWindow> radicalWindow;
+std::optional<ShownCharacterWindow> characterWindow;
+
+ShownWindow& radicalDrill() {
+    characterWindow.reset();
+    if (!radicalWindow)
+        radicalWindow.emplace();
+    return *radicalWindow;
+}
+
+ShownCharacterWindow& charactersDrill() {
+    radicalWindow.reset();
+    if (!characterWindow)
+        characterWindow.emplace();
+    return *characterWindow;
+}
 
 // Skips the benchmark when the step it times painted nothing: the figure would leave out the
 // repaint it is meant to include.
-void requirePainting(benchmark::State& state, int paintsBefore) {
-    if (window->paintCounter.paints == paintsBefore)
+void requirePainting(benchmark::State& state, const PaintCounter& counter, int paintsBefore) {
+    if (counter.paints == paintsBefore)
         state.SkipWithError("the window painted nothing");
 }
 
@@ -103,18 +189,19 @@ DrillRecorder* emptyHistory = nullptr;
 DrillRecorder* yearHistory = nullptr;
 
 void typedAnswerRecordedBy(benchmark::State& state, DrillRecorder& recorder) {
-    window->form.setRecorder(recorder);
-    const int paintsBefore = window->paintCounter.paints;
+    ShownWindow& window = radicalDrill();
+    window.form.setRecorder(recorder);
+    const int paintsBefore = window.paintCounter.paints;
     for (auto _ : state) {
         state.PauseTiming();
-        window->resetScore();
-        window->openQuestion();
-        window->countDown();
+        window.resetScore();
+        window.openQuestion();
+        window.countDown();
         state.ResumeTiming();
-        window->answerRight();
+        window.answerRight();
     }
-    requirePainting(state, paintsBefore);
-    window->form.setRecorder(nullDrillRecorder());
+    requirePainting(state, window.paintCounter, paintsBefore);
+    window.form.setRecorder(nullDrillRecorder());
 }
 
 void TypedAnswer(benchmark::State& state) {
@@ -130,30 +217,67 @@ void TypedAnswerRecordedOnAYear(benchmark::State& state) {
 }
 
 void NextQuestion(benchmark::State& state) {
-    const int paintsBefore = window->paintCounter.paints;
+    ShownWindow& window = radicalDrill();
+    const int paintsBefore = window.paintCounter.paints;
     for (auto _ : state) {
         state.PauseTiming();
-        window->resetScore();
-        window->countDown();
-        window->answerRight();
+        window.resetScore();
+        window.countDown();
+        window.answerRight();
         state.ResumeTiming();
-        window->openQuestion();
+        window.openQuestion();
     }
-    requirePainting(state, paintsBefore);
+    requirePainting(state, window.paintCounter, paintsBefore);
 }
 
 void CountdownTick(benchmark::State& state) {
-    window->openQuestion();
-    const int paintsBefore = window->paintCounter.paints;
+    ShownWindow& window = radicalDrill();
+    window.openQuestion();
+    const int paintsBefore = window.paintCounter.paints;
     for (auto _ : state) {
         state.PauseTiming();
-        if (captionNumber(window->form.txtConst) <= 2)
-            window->form.txtConst.setCaption(u"99");
+        if (captionNumber(window.form.txtConst) <= 2)
+            window.form.txtConst.setCaption(u"99");
         state.ResumeTiming();
-        window->form.timClickTimer(&window->form.timClick);
-        window->paintChanges();
+        window.form.timClickTimer(&window.form.timClick);
+        window.paintChanges();
     }
-    requirePainting(state, paintsBefore);
+    requirePainting(state, window.paintCounter, paintsBefore);
+}
+
+// One letter timed a question, typed into a question that openQuestion opened untimed; every
+// timed letter must paint.
+void typedLetter(benchmark::State& state,
+                 const std::function<bool(ShownCharacterWindow&)>& openQuestion) {
+    ShownCharacterWindow& window = charactersDrill();
+    bool everyLetterPainted = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool opened = openQuestion(window);
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("no question opened");
+            break;
+        }
+        const int paintsBefore = window.paintCounter.paints;
+        window.typeNextLetter();
+        everyLetterPainted = everyLetterPainted && window.paintCounter.paints > paintsBefore;
+    }
+    if (!everyLetterPainted)
+        state.SkipWithError("a typed letter painted nothing");
+}
+
+// A right letter of the characters drill's code, not its last: its radical shown in its slot.
+void CharacterLetter(benchmark::State& state) {
+    typedLetter(state, [](ShownCharacterWindow& window) { return window.openQuestionOf(2); });
+}
+
+// The last letter of the code: its slot, the tick, the score and the message, and the answer
+// told to the chooser and to the recorder (which records nothing here).
+void CharacterCodeTyped(benchmark::State& state) {
+    typedLetter(state, [](ShownCharacterWindow& window) {
+        return window.openQuestionBeforeItsLastLetter();
+    });
 }
 
 struct EventBenchmark {
@@ -162,9 +286,11 @@ struct EventBenchmark {
     const char* figure;
     // Under this; the countdown tick has no goal of its own: it explains the pace.
     std::optional<double> goalMicroseconds;
+    // Google Benchmark's own count when none.
+    std::optional<int> iterations = std::nullopt;
 };
 
-const std::array<EventBenchmark, 5> eventBenchmarks{{
+const std::array<EventBenchmark, 7> eventBenchmarks{{
     {"TypedAnswer", TypedAnswer, "Typed answer: Edit1KeyPress through judging, with its repaint",
      typedAnswerGoalMicroseconds},
     {"TypedAnswerRecorded", TypedAnswerRecorded,
@@ -178,6 +304,13 @@ const std::array<EventBenchmark, 5> eventBenchmarks{{
      nextQuestionGoalMicroseconds},
     {"CountdownTick", CountdownTick, "Countdown tick: timClickTimer with its repaint",
      std::nullopt},
+    {"CharacterLetter", CharacterLetter,
+     "Characters drill: a right letter typed, through judging to its radical repainted in its slot",
+     typedAnswerGoalMicroseconds, charactersIterations},
+    {"CharacterCodeTyped", CharacterCodeTyped,
+     "Characters drill: the code's last letter typed, with the tick, the score and the chooser "
+     "told",
+     typedAnswerGoalMicroseconds, charactersIterations},
 }};
 
 struct Median {
@@ -204,12 +337,16 @@ public:
 };
 
 void registerBenchmarks() {
-    for (const EventBenchmark& event : eventBenchmarks)
-        benchmark::RegisterBenchmark(event.name, event.function)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime()
-            ->Repetitions(repetitions)
-            ->ReportAggregatesOnly(true);
+    for (const EventBenchmark& event : eventBenchmarks) {
+        benchmark::internal::Benchmark* registered =
+            benchmark::RegisterBenchmark(event.name, event.function)
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime()
+                ->Repetitions(repetitions)
+                ->ReportAggregatesOnly(true);
+        if (event.iterations)
+            registered->Iterations(*event.iterations);
+    }
 }
 
 void report(const MedianReporter& reporter) {
@@ -236,12 +373,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    ShownWindow shown;
-    window = &shown;
     scratch::TemporaryFolder folder;
     bench::writeYearHistory(folder / "year.sqlite");
-    history::HistoryRecorder recordedEmpty(folder / "empty.sqlite");
-    history::HistoryRecorder recordedYear(folder / "year.sqlite");
+    history::HistoryRecorder recordedEmpty(folder / "empty.sqlite", tellUser);
+    history::HistoryRecorder recordedYear(folder / "year.sqlite", tellUser);
     recordedEmpty.open();
     recordedYear.open();
     HistoryDrillRecorder drillRecordedEmpty(recordedEmpty);
@@ -259,6 +394,7 @@ int main(int argc, char* argv[]) {
     report(reporter);
     emptyHistory = nullptr;
     yearHistory = nullptr;
-    window = nullptr;
+    radicalWindow.reset();
+    characterWindow.reset();
     return EXIT_SUCCESS;
 }

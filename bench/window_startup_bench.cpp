@@ -4,10 +4,13 @@
 // faces) and the plain bare window with one label. Each run starts the three programs one after
 // the other, in an order that turns from run to run; the drill and the floor also open and
 // cancel confirmation boxes, and the drill counts down questions for the processor figure, once
-// at the slowest pace and once, with its score held at level 41, at the fastest.
+// at the slowest pace and once, with its score held at level 41, at the fastest. Then the
+// characters drill's first frame (kestrova --characters) against the radical drill's, the two
+// started the same way in turns: with the run's new history, and with a year-long one, whose
+// character answers the characters drill replays before its first frame.
 //
 //     window_startup_bench [--runs N] [--earlier DRILL HELD_LEVEL_WINDOW] [--windows-only]
-//                          [--windows-program KESTROVA.EXE]
+//                          [--windows-program KESTROVA.EXE] [--characters-only]
 //
 // Where the benchmarks are given the Windows build, kestrova.exe and a bare Win32 window that
 // paints the same texts in the same faces are then measured the same way under Wine, on the
@@ -15,12 +18,16 @@
 //
 // --earlier measures another build of the drill (and of held_level_window) in the same runs,
 // for a before-and-after of a change. --windows-only measures only the Windows programs, and
-// --windows-program another build of kestrova.exe in place of the Windows build's.
+// --windows-program another build of kestrova.exe in place of the Windows build's;
+// --characters-only measures only the characters drill's first frame against the radical drill's.
 #include "bench/confirmation_round.h"
 #include "bench/first_frame.h"
+#include "bench/history/year_history.h"
 #include "bench/process_usage.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
+#include "tools/drill_screen/character_screen.h"
+#include "tools/drill_screen/progress_session.h"
 #include "tools/screen_driver/child_process.h"
 #include "tools/screen_driver/virtual_display.h"
 #include "tools/screen_driver/window_lookup.h"
@@ -31,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -57,6 +65,7 @@ constexpr auto processorWindow = 20s;
 constexpr int defaultRuns = 5;
 
 constexpr double startupGoal = 1.15;
+constexpr double charactersStartupGoal = 1.1;
 constexpr double memoryGoal = 1.1;
 constexpr double memoryUnderWineGoal = 1.15;
 constexpr double growthPerBoxGoalKib = 0.5;
@@ -65,11 +74,15 @@ constexpr const char* fastestPaceScore = "41000";
 
 constexpr screen_driver::Rgb white = screen_driver::rgb("#FFFFFF");
 constexpr screen_driver::Rgb fuchsia = screen_driver::rgb("#FF00FF");
+constexpr screen_driver::Rgb blue = screen_driver::rgb("#0000FF");
 
 // The drill's white client area, and the power "99" in fuchsia at the top right; the floor
 // draws its "99" there too.
 const ui::Point backgroundPoint{140, 20};
 const ui::Rect powerArea{655, 5, 26, 27};
+// The characters drill's window draws the Cangjie version's name in blue under the time, where
+// the radical drill's window has nothing.
+const ui::Rect versionNameArea{10, 125, 120, 24};
 
 struct Program {
     const char* name;
@@ -78,6 +91,8 @@ struct Program {
     bench::FrameSign sign;
     bool opensBoxes;
     bool countsDown;
+    // The home folder whose history the program keeps; the run's data folder when none.
+    std::optional<std::filesystem::path> home = std::nullopt;
 };
 
 Program drill(const char* name, std::string path) {
@@ -109,6 +124,17 @@ Program drillAtFastestPace(const char* name, std::string path) {
             true};
 }
 
+// The characters drill's window, on the default version (Cangjie 3).
+Program charactersDrill(std::optional<std::filesystem::path> home = std::nullopt) {
+    return {"characters",
+            KESTROVA_PROGRAM,
+            {"--characters"},
+            {drill_screen::charactersCaption, backgroundPoint, white, versionNameArea, blue},
+            false,
+            false,
+            std::move(home)};
+}
+
 #ifdef WINDOWS_PROGRAM
 const screen_driver::WineRun wine{WINE_WRAPPER, WINE_PREFIX};
 
@@ -132,11 +158,16 @@ struct Run {
     double processorPercent = 0;
 };
 
-screen_driver::ChildProcess::EnvironmentChanges environmentFor(const std::string& display) {
-    return {{"DISPLAY", display},
-            {"QT_QPA_PLATFORM", "xcb"},
-            {"WAYLAND_DISPLAY", std::nullopt},
-            {"QT_IM_MODULE", std::nullopt}};
+screen_driver::ChildProcess::EnvironmentChanges
+environmentFor(const std::string& display, const std::optional<std::filesystem::path>& home) {
+    screen_driver::ChildProcess::EnvironmentChanges changes;
+    if (home)
+        changes = drill_screen::historyHome(*home);
+    changes["DISPLAY"] = display;
+    changes["QT_QPA_PLATFORM"] = "xcb";
+    changes["WAYLAND_DISPLAY"] = std::nullopt;
+    changes["QT_IM_MODULE"] = std::nullopt;
+    return changes;
 }
 
 double secondsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
@@ -165,18 +196,20 @@ void openAndCancel(screen_driver::XConnection& x, const Program& program, Window
                                  "open and close");
 }
 
-// Starts the program and measures it; a warm-up run stops at its first frame.
+// Starts the program and measures it; a run of its first frame alone (a warm-up, or a start-up
+// compared on its own) stops there.
 Run runOnce(const Program& program, const std::string& display, screen_driver::XConnection& x,
-            bool warmUp) {
+            bool firstFrameOnly) {
     Run run;
     const auto started = SteadyClock::now();
-    screen_driver::ChildProcess child(program.path, program.arguments, environmentFor(display));
+    screen_driver::ChildProcess child(program.path, program.arguments,
+                                      environmentFor(display, program.home));
     const auto frame =
         bench::waitForFirstFrame(x, program.sign, startTimeout, [&] { return child.hasExited(); });
     if (!frame)
         throw std::runtime_error(program.path + " showed no painted frame");
     run.startupMs = 1000.0 * secondsBetween(started, *frame);
-    if (warmUp)
+    if (firstFrameOnly)
         return run;
 
     std::this_thread::sleep_until(started + residentAfterStart);
@@ -218,6 +251,7 @@ struct Options {
     std::optional<std::pair<std::string, std::string>> earlier;
     bool windowsOnly = false;
     std::optional<std::string> windowsProgram;
+    bool charactersOnly = false;
 };
 
 Options optionsFromArguments(int argc, char* argv[]) {
@@ -231,6 +265,8 @@ Options optionsFromArguments(int argc, char* argv[]) {
             options.windowsOnly = true;
         else if (std::strcmp(argv[i], "--windows-program") == 0 && i + 1 < argc)
             options.windowsProgram = argv[++i];
+        else if (std::strcmp(argv[i], "--characters-only") == 0)
+            options.charactersOnly = true;
     }
     return options;
 }
@@ -318,26 +354,65 @@ void printReport(std::map<std::string, Series>& series, int runs, const std::str
     processorRow("60 ms a tick (level 41)", series[fastestName]);
 }
 
-#ifdef WINDOWS_PROGRAM
-// kestrova.exe against the bare Win32 window, both under Wine, measured as the drill is.
-void measureUnderWine(const std::string& display, screen_driver::XConnection& x, int runs,
-                      const std::string& program) {
-    // A new prefix is made here, before anything is timed.
-    screen_driver::setWineDpi(wine);
-    const std::vector<Program> compared{underWine("kestrova.exe", program, "Velquist   Tarnwick"),
-                                        underWine("bare.exe", WINDOWS_BARE_WINDOW, "Bare window")};
+// One discarded warm-up start of each program, then the runs, each program going first in turn
+// so that a drift of the machine weighs on all alike.
+std::map<std::string, Series> measureInTurns(const std::vector<Program>& compared,
+                                             const std::string& display,
+                                             screen_driver::XConnection& x, int runs,
+                                             bool firstFrameOnly) {
     for (const Program& program : compared)
         runOnce(program, display, x, true);
     std::map<std::string, Series> series;
     for (int i = 0; i < runs; ++i) {
         for (std::size_t turn = 0; turn < compared.size(); ++turn) {
             const Program& program = compared[(turn + i) % compared.size()];
-            const Run run = runOnce(program, display, x, false);
+            const Run run = runOnce(program, display, x, firstFrameOnly);
             series[program.name].add(run);
-            std::fprintf(stderr, "run %d %-12s: start-up %4.0f ms, resident %6.0f KiB\n", i + 1,
-                         program.name, run.startupMs, run.residentKib);
+            std::fprintf(stderr, "run %d %-12s: start-up %4.0f ms", i + 1, program.name,
+                         run.startupMs);
+            if (!firstFrameOnly)
+                std::fprintf(stderr, ", resident %6.0f KiB", run.residentKib);
+            std::fputc('\n', stderr);
         }
     }
+    return series;
+}
+
+// The characters drill's first frame against the radical drill's, each program stopped there:
+// with the run's new history, then both with a year-long one in a home of their own.
+void measureCharactersStartup(const std::string& display, screen_driver::XConnection& x, int runs) {
+    std::map<std::string, Series> series = measureInTurns(
+        {drill("drill", KESTROVA_PROGRAM), charactersDrill()}, display, x, runs, true);
+    printRatio("Start-up, exec to first painted frame: characters drill / radical drill",
+               series["characters"].startupMs, series["drill"].startupMs, 1.0, "ms",
+               charactersStartupGoal);
+
+    const scratch::TemporaryFolder yearHome;
+    const std::filesystem::path file = drill_screen::historyFileUnder(yearHome.path());
+    std::filesystem::create_directories(file.parent_path());
+    const bench::YearHistory year = bench::writeYearHistory(file);
+    Program radicalOnTheYear = drill("drill", KESTROVA_PROGRAM);
+    radicalOnTheYear.home = yearHome.path();
+    // The warm-up starts bring the file into the page cache, as a learner's earlier drills have.
+    series = measureInTurns({radicalOnTheYear, charactersDrill(yearHome.path())}, display, x, runs,
+                            true);
+    printRatio("Start-up, exec to first painted frame, a year-long history (" +
+                   std::to_string(year.characterAnswers) +
+                   " character answers): characters drill / radical drill",
+               series["characters"].startupMs, series["drill"].startupMs, 1.0, "ms",
+               charactersStartupGoal);
+}
+
+#ifdef WINDOWS_PROGRAM
+// kestrova.exe against the bare Win32 window, both under Wine, measured as the drill is.
+void measureUnderWine(const std::string& display, screen_driver::XConnection& x, int runs,
+                      const std::string& program) {
+    // A new prefix is made here, before anything is timed.
+    screen_driver::setWineDpi(wine);
+    std::map<std::string, Series> series =
+        measureInTurns({underWine("kestrova.exe", program, "Velquist   Tarnwick"),
+                        underWine("bare.exe", WINDOWS_BARE_WINDOW, "Bare window")},
+                       display, x, runs, false);
     screen_driver::endWineServer(wine);
     const Series& drillRuns = series["kestrova.exe"];
     const Series& bareRuns = series["bare.exe"];
@@ -400,11 +475,14 @@ int main(int argc, char* argv[]) {
         setenv("XDG_DATA_HOME", dataFolder.path().c_str(), 1);
         screen_driver::VirtualDisplay display;
         screen_driver::XConnection x(display.name());
-        if (!options.windowsOnly)
+        if (!options.windowsOnly && !options.charactersOnly)
             measureOnLinux(display.name(), x, options);
+        if (!options.windowsOnly)
+            measureCharactersStartup(display.name(), x, options.runs);
 #ifdef WINDOWS_PROGRAM
-        measureUnderWine(display.name(), x, options.runs,
-                         options.windowsProgram.value_or(WINDOWS_PROGRAM));
+        if (!options.charactersOnly)
+            measureUnderWine(display.name(), x, options.runs,
+                             options.windowsProgram.value_or(WINDOWS_PROGRAM));
 #endif
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

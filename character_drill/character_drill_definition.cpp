@@ -139,9 +139,7 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
     finalScore.bringToFront();
     keyboardPicture.setBitmap(unlitKeyboard_, keyboardDrawing_);
 
-    for (const PastCharacterAnswer& answer : settings.pastAnswers)
-        if (const auto position = drilled_.positionOf(answer.character))
-            chooser_.record(*position, answer.right);
+    character_drill::replayPastAnswers(chooser_, drilled_, settings.pastAnswers);
 
     bindHandlers();
 }

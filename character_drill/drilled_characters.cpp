@@ -42,6 +42,13 @@ std::optional<std::size_t> DrilledCharacters::positionOf(char32_t character) con
     return found->second;
 }
 
+void replayPastAnswers(characters::CharacterChooser& chooser, const DrilledCharacters& drilled,
+                       std::span<const PastCharacterAnswer> past) {
+    for (const PastCharacterAnswer& answer : past)
+        if (const auto position = drilled.positionOf(answer.character))
+            chooser.record(*position, answer.right);
+}
+
 const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlot> codes,
                                              std::string_view typed) {
     const auto found = std::find_if(codes.begin(), codes.end(), [typed](const auto& code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/drill_records.h"
+#include "characters/character_chooser.h"
 #include "characters/character_table.h"
 
 #include <cstddef>
@@ -30,6 +32,11 @@ private:
     std::vector<characters::CharacterEntry> entries_;
     std::unordered_map<char32_t, std::size_t> positions_;
 };
+
+// Tells the chooser the answers of earlier drills, oldest first, as the window does when it is
+// made; an answer to a character the drill does not ask is passed over.
+void replayPastAnswers(characters::CharacterChooser& chooser, const DrilledCharacters& drilled,
+                       std::span<const PastCharacterAnswer> past);
 
 // The first code that the letters typed so far begin (all of them when none are typed yet);
 // nullptr when they begin none.

@@ -1,10 +1,13 @@
 // The history's costs, without a window: recording an answer on an empty and on a year-long
 // history, what waiting for the disk would add, the file's size per question, opening the
-// history, and reading the progress summary from a year of drilling.
+// history, reading the progress summary from a year of drilling, and choosing the characters
+// drill's next character after a year of its answers.
 #include "base/letters.h"
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
 #include "bench/statistics.h"
+#include "character_drill/drilled_characters.h"
+#include "characters/character_chooser.h"
 #include "history/character_replay.h"
 #include "history/database.h"
 #include "history/history_recorder.h"
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -39,6 +43,11 @@ constexpr double progressGoalMilliseconds = 500; // half the progress window's f
 // The characters drill reads its past answers before its first question, beside its window's
 // first frame.
 constexpr double replayGoalMilliseconds = 50;
+// Choosing the next character and taking its answer, between two questions of the drill: met
+// by the longest in the thread's processor time, which the shared machine's other processes do
+// not lengthen.
+constexpr double choiceGoalMicroseconds = 1000;
+constexpr int charactersChosen = 2000;
 
 double microsecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count();
@@ -190,6 +199,49 @@ double openMicroseconds(const std::filesystem::path& file) {
     return microsecondsSince(start);
 }
 
+struct CharacterChoice {
+    double replayMs = 0; // the past answers into a new chooser, median
+    Spread costs;        // next() and record() of one question
+    double longestProcessorMicroseconds = 0;
+    int drilledStep = 0; // where the year's answers had brought the chooser
+};
+
+// The year's past answers replayed into a chooser as the window does when it is made, then
+// questions chosen and answered one after the other, right as often as in the year, with the
+// caches cold as after the drill's painting and waiting between two questions.
+CharacterChoice chooseCharacters(const std::vector<PastCharacterAnswer>& past) {
+    const character_drill::DrilledCharacters drilled(characters::CangjieVersion::Three);
+    std::vector<double> replays;
+    for (int run = 0; run < progressReads; ++run) {
+        const auto start = SteadyClock::now();
+        characters::CharacterChooser replayed(drilled.entries());
+        character_drill::replayPastAnswers(replayed, drilled, past);
+        replays.push_back(microsecondsSince(start) / 1000);
+    }
+    characters::CharacterChooser chooser(drilled.entries());
+    character_drill::replayPastAnswers(chooser, drilled, past);
+
+    const auto rights =
+        std::ranges::count_if(past, [](const auto& answer) { return answer.right; });
+    std::bernoulli_distribution answeredRight(static_cast<double>(rights) /
+                                              static_cast<double>(past.size()));
+    std::mt19937 random(2026);
+    std::vector<unsigned char> otherMemory(otherWorkBytes);
+    std::vector<double> costs;
+    std::vector<double> processor;
+    for (int question = 0; question < charactersChosen; ++question) {
+        const bool right = answeredRight(random);
+        doOtherWork(otherMemory);
+        const double processorStart = threadProcessorMicroseconds();
+        const auto start = SteadyClock::now();
+        chooser.record(chooser.next(), right);
+        costs.push_back(microsecondsSince(start));
+        processor.push_back(threadProcessorMicroseconds() - processorStart);
+    }
+    return {bench::median(replays), spreadOf(costs, processor),
+            *std::max_element(processor.begin(), processor.end()), chooser.drilledStep()};
+}
+
 void copyHistory(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
@@ -219,15 +271,17 @@ int main() {
 
         // The character answers of Cangjie 3 replayed for the choice of the next character.
         std::vector<double> replays;
-        std::size_t replayed = 0;
+        std::vector<PastCharacterAnswer> past;
         for (int run = 0; run < progressReads; ++run) {
             const auto start = SteadyClock::now();
-            replayed = history::readPastCharacterAnswers(year, 3).size();
+            past = history::readPastCharacterAnswers(year, 3);
             replays.push_back(microsecondsSince(start) / 1000);
         }
-        if (replayed == 0)
+        if (past.empty())
             throw std::runtime_error("the year's character answers read as none");
+        const std::size_t replayed = past.size();
         const double replayMs = bench::median(replays);
+        const CharacterChoice choice = chooseCharacters(past);
 
         // Recording on an empty history and on a copy of the year.
         const Spread onEmpty = recordAnswers(folder / "empty.sqlite");
@@ -278,6 +332,18 @@ int main() {
              bench::fixed(replayMs, 1) + " ms (median of " + std::to_string(progressReads) + ")",
              "< " + bench::fixed(replayGoalMilliseconds, 0) + " ms",
              replayMs < replayGoalMilliseconds});
+        bench::printRow(
+            {"Characters: choosing the next character and taking its answer after the year's "
+             "Cangjie 3 answers (next() and record(), " +
+                 std::to_string(charactersChosen) + " questions, caches cold)",
+             describe(choice.costs) + ", longest in processor time " +
+                 bench::fixed(choice.longestProcessorMicroseconds, 0) +
+                 " µs; the answers replayed into the chooser in " +
+                 bench::fixed(choice.replayMs, 1) + " ms (median of " +
+                 std::to_string(progressReads) + "), grade step " +
+                 std::to_string(choice.drilledStep) + " drilled",
+             "≤ " + bench::fixed(choiceGoalMicroseconds, 0) + " µs",
+             choice.longestProcessorMicroseconds <= choiceGoalMicroseconds});
         bench::printRow({"History: opening it after the first frame, new / year-long",
                          bench::fixed(bench::median(newOpens) / 1000, 1) + " ms / " +
                              bench::fixed(bench::median(yearOpens) / 1000, 1) + " ms (median of " +
