@@ -7,29 +7,35 @@
 #include "app/history_location.h"
 #include "app/tell_user.h"
 
-#include <vector>
+#include <functional>
 
 int runDrillProgram(ui::Runtime& runtime, const WindowPlatform& platform,
                     const command_line::Request& request) {
     // The forms, destroyed first, hold the recorders.
     history::HistoryRecorder recorder(historyFile(), tellUser);
-    const auto show = [&](ui::Form& form) {
+    const auto show = [&](ui::Form& form, const std::function<void()>& afterFirstFrame) {
         form.create();
         platform.show(form);
-        platform.afterFirstFrame([&recorder] { recorder.open(); });
+        platform.afterFirstFrame([&recorder, afterFirstFrame] {
+            recorder.open();
+            if (afterFirstFrame)
+                afterFirstFrame();
+        });
         return platform.runUntilClosed();
     };
     if (request.characters) {
-        const std::vector<PastCharacterAnswer> past =
-            readPastCharacterAnswersOfHistory(request.characters->cangjieVersion);
         HistoryCharacterDrillRecorder characterRecorder(recorder);
-        CharacterDrillForm characterDrill(runtime,
-                                          characterDrillSettings(*request.characters, past));
+        CharacterDrillForm characterDrill(runtime, characterDrillSettings(*request.characters));
         characterDrill.setRecorder(characterRecorder);
-        return show(characterDrill);
+        // The choice of the next character goes on from the answers of earlier drills, read
+        // before the first question.
+        return show(
+            characterDrill, [&characterDrill, version = request.characters->cangjieVersion] {
+                characterDrill.replayPastAnswers(readPastCharacterAnswersOfHistory(version));
+            });
     }
     HistoryDrillRecorder drillRecorder(recorder);
     TForm1 Form1(runtime);
     Form1.setRecorder(drillRecorder);
-    return show(Form1);
+    return show(Form1, nullptr);
 }

@@ -138,10 +138,11 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
     // The slots come after the keyboard; the final score still covers them.
     finalScore.bringToFront();
     keyboardPicture.setBitmap(unlitKeyboard_, keyboardDrawing_);
-
-    character_drill::replayPastAnswers(chooser_, drilled_, settings.pastAnswers);
-
     bindHandlers();
+}
+
+void CharacterDrillForm::replayPastAnswers(std::span<const PastCharacterAnswer> answers) {
+    character_drill::replayPastAnswers(chooser_, drilled_, answers);
 }
 
 CharacterDrillForm::~CharacterDrillForm() = default;

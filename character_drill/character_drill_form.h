@@ -23,9 +23,6 @@ struct CharacterDrillSettings {
     characters::CangjieVersion version = characters::CangjieVersion::Three;
     // The one grade drilled, 1 to 6; none to start at grade 1 and widen.
     std::optional<int> pinnedGrade = std::nullopt;
-    // The answers of earlier drills of this version, oldest first; read while the window is
-    // made, not kept.
-    std::span<const PastCharacterAnswer> pastAnswers = {};
 };
 
 // The characters drill's window: one character at a time, typed by its Cangjie code letter by
@@ -54,6 +51,11 @@ public:
 
     CharacterDrillRecorder& recorder() const { return *recorder_; }
     void setRecorder(CharacterDrillRecorder& recorder) { recorder_ = &recorder; }
+
+    // Replays the answers of earlier drills of this version, oldest first, into the choice of
+    // the next character; read, not kept. Meant before the first question, which comes a while
+    // after the window is shown, so that reading a long history need not delay the first frame.
+    void replayPastAnswers(std::span<const PastCharacterAnswer> answers);
 
     // Elements, in creation order, which is their stacking order.
     ui::Shape windowFrame;

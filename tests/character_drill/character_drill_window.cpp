@@ -7,6 +7,7 @@ namespace testing_support {
 
 void CharacterDrillWindow::start(CharacterDrillSettings settings) {
     form = std::make_unique<CharacterDrillForm>(runtime, settings);
+    form->replayPastAnswers(past);
     form->setRecorder(kept);
     runtime.attach(*form);
     form->create();
@@ -22,7 +23,6 @@ void CharacterDrillWindow::startWithTwoRightBefore(char32_t target,
     past.clear();
     for (std::size_t i = 2; i < entries.size() && entries[i].character != target; ++i)
         past.push_back({entries[i].character, true});
-    settings.pastAnswers = past;
     startAndOpenFirstQuestion(settings);
     ASSERT_EQ(asked(), U'一');
     type(u"m");

@@ -42,7 +42,8 @@ protected:
     // Points of one code typed whole before the countdown's first tick.
     static constexpr long long fullPower = 99;
 
-    // Makes, creates and activates the window, with a recorder that keeps everything.
+    // Makes, creates and activates the window, with a recorder that keeps everything and the
+    // answers of earlier drills in past.
     void start(CharacterDrillSettings settings = {});
     void startAndOpenFirstQuestion(CharacterDrillSettings settings = {}) {
         start(settings);

@@ -158,7 +158,7 @@ TEST_F(CharacterWindow, TakesUpWhereTheEarlierDrillsLeftOff) {
         if (entry.grade == 1)
             past.push_back({entry.character, true});
     past.push_back({U'𠀀', false}); // not in the table: passed over
-    startAndOpenFirstQuestion({.pastAnswers = past});
+    startAndOpenFirstQuestion();
     EXPECT_GE(form->chooser().drilledStep(), 2);
     EXPECT_EQ(gradeOf(asked()), 2);
 }
