@@ -354,12 +354,27 @@ void printReport(std::map<std::string, Series>& series, int runs, const std::str
     processorRow("60 ms a tick (level 41)", series[fastestName]);
 }
 
+// One line of the log for a run: what it measured.
+void logRun(int round, const Program& program, const Run& run, bool firstFrameOnly) {
+    std::fprintf(stderr, "run %d %-12s: start-up %4.0f ms", round, program.name, run.startupMs);
+    if (!firstFrameOnly)
+        std::fprintf(stderr, ", resident %6.0f KiB", run.residentKib);
+    if (!firstFrameOnly && program.opensBoxes)
+        std::fprintf(stderr, ", after a box %6.0f KiB, %.2f KiB more a box",
+                     run.residentAfterBoxKib, run.growthPerBoxKib);
+    if (!firstFrameOnly && program.countsDown)
+        std::fprintf(stderr, ", processor %.2f %%", run.processorPercent);
+    std::fputc('\n', stderr);
+}
+
 // One discarded warm-up start of each program, then the runs, each program going first in turn
-// so that a drift of the machine weighs on all alike.
+// so that a drift of the machine weighs on all alike; after each round, the programs measured
+// once a round beside them (their processor alone).
 std::map<std::string, Series> measureInTurns(const std::vector<Program>& compared,
                                              const std::string& display,
                                              screen_driver::XConnection& x, int runs,
-                                             bool firstFrameOnly) {
+                                             bool firstFrameOnly,
+                                             const std::vector<Program>& onceARound = {}) {
     for (const Program& program : compared)
         runOnce(program, display, x, true);
     std::map<std::string, Series> series;
@@ -368,11 +383,13 @@ std::map<std::string, Series> measureInTurns(const std::vector<Program>& compare
             const Program& program = compared[(turn + i) % compared.size()];
             const Run run = runOnce(program, display, x, firstFrameOnly);
             series[program.name].add(run);
-            std::fprintf(stderr, "run %d %-12s: start-up %4.0f ms", i + 1, program.name,
-                         run.startupMs);
-            if (!firstFrameOnly)
-                std::fprintf(stderr, ", resident %6.0f KiB", run.residentKib);
-            std::fputc('\n', stderr);
+            logRun(i + 1, program, run, firstFrameOnly);
+        }
+        for (const Program& program : onceARound) {
+            const Run run = runOnce(program, display, x, false);
+            series[program.name].add(run);
+            std::fprintf(stderr, "run %d %s: processor %.2f %%\n", i + 1, program.name,
+                         run.processorPercent);
         }
     }
     return series;
@@ -436,29 +453,8 @@ void measureOnLinux(const std::string& display, screen_driver::XConnection& x,
         compared.push_back(drill("earlier", options.earlier->first));
         fastest.push_back(drillAtFastestPace("earlier at 60 ms", options.earlier->second));
     }
-    for (const Program& program : compared)
-        runOnce(program, display, x, true);
-
-    std::map<std::string, Series> series;
-    for (int i = 0; i < runs; ++i) {
-        // Each program goes first in turn, so a drift of the machine weighs on all alike.
-        for (std::size_t turn = 0; turn < compared.size(); ++turn) {
-            const Program& program = compared[(turn + i) % compared.size()];
-            const Run run = runOnce(program, display, x, false);
-            series[program.name].add(run);
-            std::fprintf(stderr,
-                         "run %d %-6s: start-up %4.0f ms, resident %6.0f KiB, after a box "
-                         "%6.0f KiB, %.2f KiB more a box, processor %.2f %%\n",
-                         i + 1, program.name, run.startupMs, run.residentKib,
-                         run.residentAfterBoxKib, run.growthPerBoxKib, run.processorPercent);
-        }
-        for (const Program& program : fastest) {
-            const Run run = runOnce(program, display, x, false);
-            series[program.name].add(run);
-            std::fprintf(stderr, "run %d %s: processor %.2f %%\n", i + 1, program.name,
-                         run.processorPercent);
-        }
-    }
+    std::map<std::string, Series> series =
+        measureInTurns(compared, display, x, runs, false, fastest);
     printReport(series, runs, "drill", "drill at 60 ms");
     if (options.earlier)
         printReport(series, runs, "earlier", "earlier at 60 ms");
