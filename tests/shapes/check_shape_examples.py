@@ -11,11 +11,13 @@ fails. Uses only Python's standard library.
 """
 
 import argparse
-import sqlite3
+import pathlib
 import subprocess
 import sys
 
-VERSIONS = (3, 5)
+# The character table's reading of cangjie.db.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "character_table"))
+from make_character_table import VERSIONS, read_codes  # noqa: E402
 
 
 def read_examples(args):
@@ -34,19 +36,6 @@ def read_examples(args):
     return examples
 
 
-def read_codes(path, characters):
-    """The sorted codes of each of characters, by version, read in one pass over the table."""
-    codes = {(character, version): [] for character in characters for version in VERSIONS}
-    database = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
-    for character, version, code in database.execute(
-        "SELECT chchar, version, code FROM codes JOIN chars USING (char_index)"
-    ):
-        if (character, version) in codes:
-            codes[(character, version)].append(code)
-    database.close()
-    return {key: sorted(found) for key, found in codes.items()}
-
-
 def has_letter_at(codes, letter, position):
     return any(len(code) > position and code[position] == letter for code in codes)
 
@@ -54,7 +43,7 @@ def has_letter_at(codes, letter, position):
 def failures(codes_by_version, examples):
     for character, letter, position, since in examples:
         for version in VERSIONS:
-            codes = codes_by_version[(character, version)]
+            codes = codes_by_version[character][version]
             if version >= since and not has_letter_at(codes, letter, position):
                 yield (f"{character}: no Cangjie {version} code ({' '.join(codes) or 'none'}) "
                        f"has {letter} at {position}")
