@@ -202,17 +202,19 @@ def read_letter_radicals(path):
 
 
 class PartFinder:
-    """Finds the characters that the head (字首) and the body (字身) of a code code.
+    """Finds the characters that the head (字首) and the body (字身) of a code stand for.
 
     A head is the code's first letter or two, its body the rest (three letters at most). A part
     of one letter is that letter's radical. A longer part is a character whose own code gives
     those letters as a head gives them (first and last: 言 YMMR heads 謝 as YR) or as a body
-    does (first, second and last). Of the splits whose parts are found, one must have the
-    character's Kangxi radical (Unihan) as one part and, as the other, a character with the
-    strokes the character has beside its radical, give or take STROKE_TOLERANCE: 謝 is 言 and
-    射, not 站 and 卵, which code alike. The closest strokes win, then a part in the table,
-    in Big5, graded lower, rated higher, and the longer head. Parts are Big5 or table characters
-    of the Basic Multilingual Plane.
+    does (first, second and last). A split counts only where one part is the character's Kangxi
+    radical (a one-letter part is, where the radical's own code is that letter) and the other a
+    character with the strokes the character has beside its radical, give or take
+    STROKE_TOLERANCE: 子 nd is no split of 弓 and 木, and 謝 is 言 and 射, not 站 and 卵, which
+    code alike (a one-letter other part stands for shapes of many stroke counts and is not
+    counted). The closest strokes win, a counted part before one of
+    one letter, then parts in the table, in Big5, graded lower and rated higher, then the
+    longer head. Parts are Big5 or table characters of the Basic Multilingual Plane.
     """
 
     def __init__(self, sources, table):
@@ -278,7 +280,6 @@ class PartFinder:
                     ):
                         if part != radical:
                             continue
-                        # A one-letter part stands for shapes of many stroke counts.
                         if len(other_letters) == 1:
                             distance = STROKE_TOLERANCE + 0.5
                         else:
