@@ -58,6 +58,8 @@ void ProgressWindow::mousePressEvent(QMouseEvent* event) {
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         turnTo(progress::otherPage(page_));
+    else if (event->key() == Qt::Key_Escape)
+        close();
     else
         QWidget::keyPressEvent(event);
 }

@@ -19,7 +19,8 @@ QImage renderProgress(const progress::ProgressView& view, qreal devicePixelRatio
                       progress::ProgressPage page = progress::ProgressPage::radicals);
 
 // The progress window: a fixed-size window that paints the history's summary, one page at a
-// time; a click on a page's tab, or Tab, turns the page. It only reads what it was given.
+// time; a click on a page's tab, or Tab, turns the page, and Escape closes the window. It only
+// reads what it was given.
 class ProgressWindow : public QWidget {
 public:
     explicit ProgressWindow(progress::ProgressView view);

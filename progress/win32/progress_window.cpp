@@ -135,6 +135,8 @@ LRESULT ProgressWindow::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
         if (w == VK_TAB)
             turnTo(progress::otherPage(page_));
+        else if (w == VK_ESCAPE)
+            DestroyWindow(window_);
         return 0;
     case WM_ERASEBKGND:
         // Every paint covers the whole window.

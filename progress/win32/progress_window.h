@@ -25,9 +25,9 @@ renderProgress(const progress::ProgressView& view, win32ui::FontBook& fonts,
                progress::ProgressPage page = progress::ProgressPage::radicals);
 
 // The progress window: a fixed-size top-level window that paints the history's summary at its
-// monitor's density, one page at a time; a click on a page's tab, or Tab, turns the page. The
-// whole window is painted into a bitmap once for each density and page shown, and copied to the
-// screen on every paint. It only reads what it was given.
+// monitor's density, one page at a time; a click on a page's tab, or Tab, turns the page, and
+// Escape closes the window. The whole window is painted into a bitmap once for each density and
+// page shown, and copied to the screen on every paint. It only reads what it was given.
 class ProgressWindow {
 public:
     explicit ProgressWindow(progress::ProgressView view);
