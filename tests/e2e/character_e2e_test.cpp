@@ -206,8 +206,12 @@ TEST_P(CharactersThroughTheWindow, TypesACodeFromTheHintsMissesALetterAndKeepsBo
 
         const auto box = openConfirmation(*session);
         ASSERT_TRUE(box) << "ESC showed no confirmation box";
+        // The box is the window's own: ESC typed into the window behind it opens no other.
+        session->pressKey(XK_Escape);
         ASSERT_TRUE(answerConfirmation(*session, *box, XK_Return))
             << "Return did not close the box";
+        EXPECT_FALSE(session->findConfirmation())
+            << "ESC typed into the window behind the box opened another";
         ASSERT_TRUE(waitForFinalScreen(*session)) << "the final score did not fill the window";
         const auto status = session->program().waitForExit(exitTimeout);
         ASSERT_TRUE(status) << "the program did not end after the final score";
