@@ -132,21 +132,8 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
                                                                              *settings.pinnedGrade)
                                     : characters::CharacterChooser(drilled_.entries())),
       unlitKeyboard_(keyboard::drawKeyboardPicture()),
-      keyboardDrawing_(keyboard::keyboardDrawing()), round_(*this,
-                                                            {.scoreValue = scoreValue,
-                                                             .levelValue = levelValue,
-                                                             .timeValue = timeValue,
-                                                             .powerValue = powerValue,
-                                                             .response = response,
-                                                             .message = message,
-                                                             .finalScore = finalScore,
-                                                             .windowFrame = windowFrame,
-                                                             .input = input,
-                                                             .questionTimer = questionTimer,
-                                                             .countdownTimer = countdownTimer,
-                                                             .clockTimer = clockTimer,
-                                                             .feedbackTimer = feedbackTimer},
-                                                            *this) {
+      keyboardDrawing_(keyboard::keyboardDrawing()),
+      round_(*this, drill_round::elementsOf(*this), *this) {
     for (int index = 0; index < static_cast<int>(slotCount); ++index)
         slots.push_back(std::make_unique<LetterSlot>(*this, index));
     // The slots come after the keyboard; the final score still covers them.

@@ -37,6 +37,23 @@ struct Elements {
     ui::Timer& feedbackTimer;
 };
 
+// The elements of a window that names its members as Elements does.
+template <class Window> Elements elementsOf(Window& window) {
+    return {.scoreValue = window.scoreValue,
+            .levelValue = window.levelValue,
+            .timeValue = window.timeValue,
+            .powerValue = window.powerValue,
+            .response = window.response,
+            .message = window.message,
+            .finalScore = window.finalScore,
+            .windowFrame = window.windowFrame,
+            .input = window.input,
+            .questionTimer = window.questionTimer,
+            .countdownTimer = window.countdownTimer,
+            .clockTimer = window.clockTimer,
+            .feedbackTimer = window.feedbackTimer};
+}
+
 enum class Outcome { right, wrong, timedOut };
 
 // What a drill plugs into the round: what it asks and how it judges. The round calls these from

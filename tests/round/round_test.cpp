@@ -79,21 +79,7 @@ public:
     ui::Timer clockTimer{scheduler(), {.interval = drill_rules::clockInterval, .enabled = false}};
     ui::Timer feedbackTimer{scheduler(),
                             {.interval = drill_rules::feedbackClearInterval, .enabled = false}};
-    drill_round::Round round{*this,
-                             {.scoreValue = scoreValue,
-                              .levelValue = levelValue,
-                              .timeValue = timeValue,
-                              .powerValue = powerValue,
-                              .response = response,
-                              .message = message,
-                              .finalScore = finalScore,
-                              .windowFrame = windowFrame,
-                              .input = input,
-                              .questionTimer = questionTimer,
-                              .countdownTimer = countdownTimer,
-                              .clockTimer = clockTimer,
-                              .feedbackTimer = feedbackTimer},
-                             *this};
+    drill_round::Round round{*this, drill_round::elementsOf(*this), *this};
 
 private:
     void log(std::string what) { calls.push_back({std::move(what), round.power()}); }
