@@ -57,7 +57,9 @@ CharacterQuestionRow characterQuestionRow(const CharacterAnswer& answer, std::in
 HistoryRecorder::HistoryRecorder(std::filesystem::path file, Report report)
     : file_(std::move(file)), report_(std::move(report)) {}
 
-HistoryRecorder::~HistoryRecorder() = default;
+HistoryRecorder::~HistoryRecorder() {
+    finishOpening();
+}
 
 void HistoryRecorder::open() {
     if (opened_)
@@ -75,7 +77,23 @@ void HistoryRecorder::open() {
         return;
     }
     try {
-        openWriter();
+        opening_ = std::async(std::launch::async,
+                              [file = file_] { return std::make_unique<HistoryWriter>(file); });
+    } catch (const std::exception& failure) { // no thread to open it on
+        stop(file_.string() + ": " + failure.what());
+    }
+}
+
+bool HistoryRecorder::recording() {
+    finishOpening();
+    return writer_ != nullptr;
+}
+
+void HistoryRecorder::finishOpening() {
+    if (!opening_.valid())
+        return;
+    try {
+        writer_ = opening_.get();
     } catch (const DatabaseError& failure) {
         if (isDamage(failure.code()))
             moveAsideAndStartAgain(failure.what());
@@ -123,6 +141,7 @@ void HistoryRecorder::stop(const std::string& why) {
 template <typename Write> void HistoryRecorder::write(Write&& write) {
     if (!opened_)
         open();
+    finishOpening();
     for (int attempt = 0; writer_ && attempt < 2; ++attempt) {
         try {
             write(*writer_);

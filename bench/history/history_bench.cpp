@@ -198,6 +198,8 @@ double openMicroseconds(const std::filesystem::path& file) {
         throw std::runtime_error("the history reported: " + line);
     });
     recorder.open();
+    if (!recorder.recording())
+        throw std::runtime_error("the history was not opened");
     return microsecondsSince(start);
 }
 
@@ -356,11 +358,12 @@ int main() {
                  std::to_string(choice.drilledStep) + " drilled",
              "≤ " + bench::fixed(choiceGoalMicroseconds, 0) + " µs",
              choice.longestProcessorMicroseconds <= choiceGoalMicroseconds});
-        bench::printRow({"History: opening it after the first frame, new / year-long",
+        bench::printRow({"History: opening it after the first frame (on its own thread), new / "
+                         "year-long",
                          bench::fixed(bench::median(newOpens) / 1000, 1) + " ms / " +
                              bench::fixed(bench::median(yearOpens) / 1000, 1) + " ms (median of " +
                              std::to_string(opens) + ")",
-                         "none (after the first frame, during the intro)", true});
+                         "none (off the drill's thread; the first answer waits for it)", true});
         bench::printRow({"History: of which checking every page of the year-long history before "
                          "the first write (quick_check, " +
                              bench::fixed(bytes / 1048576.0, 1) + " MiB)",
