@@ -107,6 +107,9 @@ Spread recordAnswers(const std::filesystem::path& file) {
         throw std::runtime_error("the history reported: " + line);
     });
     recorder.open();
+    // In the drill the opening, on its own thread, is over long before the first answer.
+    if (!recorder.recording())
+        throw std::runtime_error("the history was not opened");
     recorder.drillStarted(46371.5, 0);
     std::vector<double> costs;
     std::vector<double> processor;

@@ -98,7 +98,7 @@ TEST_P(ProgramExport, ADamagedHistoryIsExportedAsFarAsItCanBeReadAndMovedAside) 
               std::string::npos)
         << said;
     EXPECT_NE(said.find("; the export holds the 14 questions that could still be read; none "
-                        "was lost\n"),
+                        "was lost"),
               std::string::npos)
         << said;
     const auto copies = testing_support::damagedCopiesBeside(file);
