@@ -14,7 +14,7 @@ constexpr double LeastFocusWeight = 0.05;
 
 PracticeChooser::PracticeChooser(std::size_t itemCount, std::mt19937& random, RatingTimes times)
     : random_(random), skills_(itemCount), memory_(itemCount, times), pinned_(itemCount),
-      inFocus_(itemCount), lastAsked_(itemCount) {}
+      inFocus_(itemCount), partners_(itemCount), lastAsked_(itemCount) {}
 
 void PracticeChooser::pin(std::span<const std::size_t> items) {
     std::fill(pinned_.begin(), pinned_.end(), false);
@@ -72,10 +72,10 @@ std::size_t PracticeChooser::next() {
 }
 
 std::optional<std::size_t> PracticeChooser::confusedWith(std::size_t item) const {
-    for (const auto& [pair, confusion] : confusions_)
-        if (pair.first == item || pair.second == item)
-            return pair.first == item ? pair.second : pair.first;
-    return std::nullopt;
+    const std::set<std::size_t>& partners = partners_[item];
+    if (partners.empty())
+        return std::nullopt;
+    return *partners.begin();
 }
 
 std::optional<std::size_t> PracticeChooser::recheck() const {
@@ -174,16 +174,23 @@ void PracticeChooser::updateConfusions(const PracticeAnswer& answer) {
     if (!answer.right && answer.typedItem && *answer.typedItem != item &&
         *answer.typedItem < lastAsked_.size() && !isGuess(answer)) {
         confusions_[std::minmax(item, *answer.typedItem)] = {};
+        partners_[item].insert(*answer.typedItem);
+        partners_[*answer.typedItem].insert(item);
         return;
     }
     if (!answer.right)
         return;
-    for (auto pair = confusions_.begin(); pair != confusions_.end();)
-        if ((pair->first.first == item || pair->first.second == item) &&
-            ++pair->second.rightsSince >= ClearedAfterRights)
-            pair = confusions_.erase(pair);
-        else
-            ++pair;
+    std::set<std::size_t>& partners = partners_[item];
+    for (auto partner = partners.begin(); partner != partners.end();) {
+        const auto pair = confusions_.find(std::minmax(item, *partner));
+        if (++pair->second.rightsSince < ClearedAfterRights) {
+            ++partner;
+            continue;
+        }
+        confusions_.erase(pair);
+        partners_[*partner].erase(item);
+        partner = partners.erase(partner);
+    }
 }
 
 double PracticeChooser::weakness(std::size_t item) const {

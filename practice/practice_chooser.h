@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -117,6 +118,8 @@ private:
     bool anyPinned_ = false;
     std::vector<bool> inFocus_;
     std::map<Pair, Confusion> confusions_;
+    // For each item, the items it is confused with: the pairs of confusions_ by either member.
+    std::vector<std::set<std::size_t>> partners_;
     std::deque<std::size_t> reviews_;
     struct Recheck {
         std::size_t dueAt;       // the question number from which it is due
