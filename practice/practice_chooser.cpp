@@ -18,10 +18,10 @@ PracticeChooser::PracticeChooser(std::size_t itemCount, std::mt19937& random, Ra
 
 void PracticeChooser::pin(std::span<const std::size_t> items) {
     std::fill(pinned_.begin(), pinned_.end(), false);
-    anyPinned_ = false;
     for (const std::size_t item : items)
         if (item < pinned_.size())
-            anyPinned_ = pinned_[item] = true;
+            pinned_[item] = true;
+    pinnedCount_ = static_cast<std::size_t>(std::count(pinned_.begin(), pinned_.end(), true));
 }
 
 void PracticeChooser::replay(std::span<const PracticeAnswer> answers) {
@@ -42,7 +42,7 @@ void PracticeChooser::beginDrill(double nowDays, std::size_t newItems) {
 }
 
 bool PracticeChooser::inPool(std::size_t item) const {
-    return !anyPinned_ || pinned_[item];
+    return !pinnedFocus() || pinned_[item];
 }
 
 bool PracticeChooser::askable(std::size_t item) const {
@@ -97,8 +97,7 @@ std::optional<std::size_t> PracticeChooser::confusedPartner() const {
 }
 
 std::size_t PracticeChooser::poolSize() const {
-    return anyPinned_ ? static_cast<std::size_t>(std::count(pinned_.begin(), pinned_.end(), true))
-                      : pinned_.size();
+    return pinnedFocus() ? pinnedCount_ : pinned_.size();
 }
 
 std::optional<std::size_t> PracticeChooser::starved() const {
@@ -118,7 +117,7 @@ std::optional<std::size_t> PracticeChooser::focusDraw() {
     std::vector<std::size_t> items;
     std::vector<double> weights;
     for (std::size_t item = 0; item < inFocus_.size(); ++item)
-        if ((anyPinned_ ? pinned_[item] : inFocus_[item]) && askable(item) &&
+        if ((pinnedFocus() ? pinned_[item] : inFocus_[item]) && askable(item) &&
             (lastAsked_[item] == 0 || questionsSinceAsked(item) >= gap)) {
             items.push_back(item);
             weights.push_back(std::max(weakness(item), LeastFocusWeight));
@@ -216,9 +215,9 @@ std::vector<FocusItem> PracticeChooser::focus() const {
     std::vector<FocusItem> items;
     for (std::size_t item = 0; item < inFocus_.size(); ++item) {
         const std::optional<std::size_t> partner = confusedWith(item);
-        if (anyPinned_ ? pinned_[item] : (inFocus_[item] || partner)) {
+        if (pinnedFocus() ? pinned_[item] : (inFocus_[item] || partner)) {
             FocusReason reason = FocusReason::weak;
-            if (anyPinned_)
+            if (pinnedFocus())
                 reason = FocusReason::pinned;
             else if (partner)
                 reason = FocusReason::confused;

@@ -95,6 +95,7 @@ private:
         std::size_t rightsSince = 0;
     };
 
+    bool pinnedFocus() const { return pinnedCount_ > 0; }
     bool inPool(std::size_t item) const;
     std::size_t poolSize() const;
     bool askable(std::size_t item) const;
@@ -115,7 +116,7 @@ private:
     SkillEstimates skills_;
     MemoryModel memory_;
     std::vector<bool> pinned_;
-    bool anyPinned_ = false;
+    std::size_t pinnedCount_ = 0;
     std::vector<bool> inFocus_;
     std::map<Pair, Confusion> confusions_;
     // For each item, the items it is confused with: the pairs of confusions_ by either member.

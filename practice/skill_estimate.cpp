@@ -13,9 +13,9 @@ constexpr unsigned RecentMask = (1u << SkillEstimates::RecentAnswers) - 1;
 
 } // namespace
 
-void SkillEstimates::RecentMean::add(double value) {
-    weightedSum = weightedSum * (1 - RecentWeight) + value;
-    weights = weights * (1 - RecentWeight) + 1;
+void SkillEstimates::RecentMean::add(double value, double weight) {
+    weightedSum = weightedSum * (1 - weight) + value;
+    weights = weights * (1 - weight) + 1;
 }
 
 SkillEstimates::SkillEstimates(std::size_t itemCount) : items_(itemCount) {}
@@ -29,6 +29,7 @@ void SkillEstimates::record(const PracticeAnswer& answer) {
     else
         accuracySum_ -= item.accuracy.value();
     item.accuracy.add(answer.right ? 1 : 0);
+    item.longAccuracy.add(answer.right ? 1 : 0, LongWeight);
     item.recentMisses = ((item.recentMisses << 1) | (answer.right ? 0u : 1u)) & RecentMask;
     accuracySum_ += item.accuracy.value();
     ++item.answers;
@@ -49,6 +50,18 @@ std::size_t SkillEstimates::recentMisses(std::size_t item) const {
 
 bool SkillEstimates::lastAnswersAllRight(std::size_t item) const {
     return answers(item) >= RecentAnswers && items_.at(item).recentMisses == 0;
+}
+
+Trend SkillEstimates::trend(std::size_t item) const {
+    const Item& held = items_.at(item);
+    if (held.answers < EnoughAnswers)
+        return Trend::steady;
+    const double change = held.accuracy.value() - held.longAccuracy.value();
+    if (change > TrendMargin)
+        return Trend::improving;
+    if (change < -TrendMargin)
+        return Trend::slipping;
+    return Trend::steady;
 }
 
 double SkillEstimates::learnerMean() const {

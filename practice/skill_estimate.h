@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace practice {
+
+enum class Trend { improving, steady, slipping };
+
 // The running estimate of how well the learner knows each item, within and across drills.
 //
 // Per item, two averages weighted to the recent answers (each answer weighs 1 - RecentWeight
@@ -18,14 +22,18 @@
 // An item's estimate is drawn toward the learner's own mean (the mean accuracy of the items
 // answered) until it has EnoughAnswers answers: with n answers, n / EnoughAnswers of it is the
 // item's own skill and the rest the learner's mean. An item never answered stands at the mean.
-namespace practice {
-
+//
+// An item's trend compares its recent accuracy with a longer one (each answer weighing
+// 1 - LongWeight times the one after it, the last dozen or so): improving or slipping when they
+// differ by more than TrendMargin, steady otherwise and before EnoughAnswers answers.
 class SkillEstimates {
 public:
     static constexpr double RecentWeight = 0.25;
     static constexpr double SlowPenalty = 0.3;
     static constexpr std::size_t EnoughAnswers = 6;
     static constexpr std::size_t RecentAnswers = 4;
+    static constexpr double LongWeight = 0.08;
+    static constexpr double TrendMargin = 0.15;
 
     explicit SkillEstimates(std::size_t itemCount);
 
@@ -44,19 +52,21 @@ public:
     // were right (none when it has fewer).
     std::size_t recentMisses(std::size_t item) const;
     bool lastAnswersAllRight(std::size_t item) const;
+    Trend trend(std::size_t item) const;
     std::size_t itemCount() const { return items_.size(); }
 
 private:
-    // A mean weighted to the recent values: each value weighs 1 - RecentWeight times the next.
+    // A mean weighted to the recent values: each value weighs 1 - weight times the next.
     struct RecentMean {
         double weightedSum = 0;
         double weights = 0;
-        void add(double value);
+        void add(double value, double weight = RecentWeight);
         bool empty() const { return weights == 0; }
         double value() const { return weightedSum / weights; }
     };
     struct Item {
         RecentMean accuracy;
+        RecentMean longAccuracy;
         RecentMean logResponseMs;
         std::size_t answers = 0;
         // A bit an answer, the latest lowest: set for a miss.
