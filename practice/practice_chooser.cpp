@@ -49,6 +49,7 @@ bool PracticeChooser::askable(std::size_t item) const {
     return inPool(item) && item != previous_;
 }
 
+// 0 for the item asked last.
 std::size_t PracticeChooser::questionsSinceAsked(std::size_t item) const {
     return questionNumber_ - lastAsked_[item];
 }
@@ -112,13 +113,13 @@ std::optional<std::size_t> PracticeChooser::starved() const {
 }
 
 std::optional<std::size_t> PracticeChooser::focusDraw() {
-    // A pool of two or three items has room for no gap but that of never twice in a row.
-    const std::size_t gap = std::max<std::size_t>(std::min(FocusGap, poolSize() - 1), 2);
+    // A pool of FocusGap items or fewer has room for no gap but that of never twice in a row.
+    const std::size_t gap = std::min(FocusGap, poolSize() - 1);
     std::vector<std::size_t> items;
     std::vector<double> weights;
     for (std::size_t item = 0; item < inFocus_.size(); ++item)
         if ((pinnedFocus() ? pinned_[item] : inFocus_[item]) && askable(item) &&
-            (lastAsked_[item] == 0 || questionsSinceAsked(item) >= gap)) {
+            (lastAsked_[item] == 0 || questionsSinceAsked(item) + 1 >= gap)) {
             items.push_back(item);
             weights.push_back(std::max(weakness(item), LeastFocusWeight));
         }

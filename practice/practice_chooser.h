@@ -36,10 +36,10 @@ struct FocusItem {
 //    so the two are asked side by side until ClearedAfterRights right answers to either pass
 //    without a confusion between them;
 //  - with probability FocusShare, a focus item drawn with the weight of its weakness (how far its
-//    estimate lies below the learner's mean), among those not asked in the last FocusGap
-//    questions (in a pool of fewer items, the last pool size - 1 but at least the last one): the
-//    focus takes at most that share of the questions, each of its items at most one in
-//    FocusGap, so two weak items do not ping-pong;
+//    estimate lies below the learner's mean), among those not asked in the last FocusGap - 1
+//    questions (in a pool of FocusGap items or fewer, only the last one): the focus takes at
+//    most that share of the questions and each of its items at most one in FocusGap, so two
+//    weak items do not ping-pong;
 //  - an item waiting too long: one not asked in the last StarvedAfterPerItem × items questions,
 //    the longest waiting first;
 //  - a missed item checked again on a ladder: RecheckIntervals[0] questions after the miss, then

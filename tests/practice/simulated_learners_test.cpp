@@ -142,21 +142,33 @@ TEST(SimulatedLearner, WeakOnThreeGetsThemAtLeastTwiceAsOftenWithin200) {
 
 // Weak on 心 for 150 questions, then strong: 心 leaves the focus within 30 questions, and one
 // slip afterwards brings it back neither into the focus nor to its share of the questions while
-// it was weak (that of its last 100 weak questions).
+// it was in the focus.
 TEST(SimulatedLearner, AWeakItemThatBecomesStrongLeavesTheFocusAndOneSlipKeepsItOut) {
     for (unsigned seed = 1; seed <= Seeds; ++seed) {
         std::mt19937 random(seed);
         PracticeChooser chooser(Radicals, random);
         Learner learner{.error = errors(Radicals, 0.05, {{Heart, 0.7}})};
         Drive drive{chooser, learner, std::mt19937(seed + 100)};
-        drive.ask(150);
         const auto focused = [&] {
             const auto focus = chooser.focus();
             return std::any_of(focus.begin(), focus.end(),
                                [](const auto& f) { return f.item == Heart; });
         };
+        // Weak for 150 questions, and then until it is in the focus and has been for 50 questions
+        // (a run of lucky answers may have let it out for a while); how often it is asked while
+        // in the focus.
+        std::size_t focusQuestions = 0;
+        std::size_t focusAskings = 0;
+        while (drive.asked.size() < 400 &&
+               (drive.asked.size() < 150 || !focused() || focusQuestions < 50)) {
+            const bool wasFocused = focused();
+            const bool asked = drive.ask() == Heart;
+            focusQuestions += wasFocused;
+            focusAskings += wasFocused && asked;
+        }
         ASSERT_TRUE(focused()) << "seed " << seed;
-        const double whileWeak = static_cast<double>(countsOf(drive.asked, 50)[Heart]) / 100;
+        const double inFocusShare =
+            static_cast<double>(focusAskings) / static_cast<double>(focusQuestions);
         learner.error[Heart] = 0;
         std::size_t questions = 0;
         while (focused() && questions < 30) {
@@ -175,8 +187,9 @@ TEST(SimulatedLearner, AWeakItemThatBecomesStrongLeavesTheFocusAndOneSlipKeepsIt
         const std::size_t slipAt = drive.asked.size();
         drive.ask(60);
         EXPECT_FALSE(focused()) << "seed " << seed;
-        // Asked less than half as often as while it was weak.
-        EXPECT_LT(static_cast<double>(countsOf(drive.asked, slipAt)[Heart]), 0.5 * whileWeak * 60)
+        // Asked less than half as often as while it was in the focus.
+        EXPECT_LT(static_cast<double>(countsOf(drive.asked, slipAt)[Heart]),
+                  0.5 * inFocusShare * 60)
             << "seed " << seed;
     }
 }
@@ -213,6 +226,25 @@ TEST(SimulatedLearner, AConfusedPairIsAskedSideBySideUntilTheConfusionStops) {
     // A uniform draw puts a given pair side by side about 0.4 times in 120 questions.
     EXPECT_GE(adjacentWhileConfused, 5 * Seeds);
     EXPECT_LE(adjacentAfter, 2 * Seeds);
+}
+
+// Two radicals always missed: the focus still takes a capped share of the questions, and never
+// ping-pongs between them (心 尸 心 尸).
+TEST(SimulatedLearner, TheFocusIsCappedAndDoesNotPingPong) {
+    for (unsigned seed = 1; seed <= Seeds; ++seed) {
+        std::mt19937 random(seed);
+        PracticeChooser chooser(Radicals, random);
+        Learner learner{.error = errors(Radicals, 0.05, {{Heart, 1}, {Corpse, 1}})};
+        Drive drive{chooser, learner, std::mt19937(seed + 100)};
+        drive.ask(300);
+        const auto counts = countsOf(drive.asked, 60);
+        const double share = static_cast<double>(counts.at(Heart) + counts.at(Corpse)) / 240;
+        EXPECT_LE(share, 0.6) << "seed " << seed;
+        for (std::size_t i = 0; i + 3 < drive.asked.size(); ++i)
+            EXPECT_FALSE(sideBySide(drive.asked, i, Heart, Corpse) &&
+                         sideBySide(drive.asked, i + 2, Heart, Corpse))
+                << "seed " << seed << ", question " << i;
+    }
 }
 
 // Pinned to 心尸山 with 尸 the weakest: only they are asked, 尸 the most.
