@@ -26,7 +26,8 @@ struct FocusItem {
     std::optional<std::size_t> confusedWith = std::nullopt;
 };
 
-// Which item to ask next, for any drill whose items are numbered 0 to itemCount - 1.
+// Which item to ask next, for any drill whose items are numbered 0 to itemCount - 1 (at least
+// one).
 //
 // At the start of a drill (beginDrill) the items the memory model finds due come first, the
 // least likely to be recalled first, then as many never-answered items as the drill asks to
@@ -50,8 +51,9 @@ struct FocusItem {
 //
 // An item enters the focus when its weakness exceeds EnterFocusAbove and it was either missed at
 // least MissesToEnter times in its last answers (see SkillEstimates::RecentAnswers) or is weak
-// for being slow. It leaves the focus when its weakness falls below LeaveFocusBelow, or when its
-// last answers were all right and it is not slow. So one slip never draws a strong item back. A
+// for being slow. It leaves the focus when its weakness falls below LeaveFocusBelow, or below
+// EnterFocusAbove with its last answers all right and it not slow. So one slip never draws a
+// strong item back. A
 // pinned focus replaces the whole choice's pool: only its items are asked, weighted by weakness
 // among them, and it neither grows nor shrinks.
 class PracticeChooser {
