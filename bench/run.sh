@@ -37,7 +37,7 @@ echo "| Figure | Measured | Goal | Met |"
 echo "|---|---|---|---|"
 status=0
 for benchmark in countdown_pace_bench window_startup_bench timer_rearm_bench event_cost_bench \
-    history/history_bench progress_window_bench; do
+    history/history_bench progress_window_bench practice_bench; do
     echo "== $benchmark" >>"$log"
     "$bench_dir/$benchmark" 2>>"$log" || status=1
 done
