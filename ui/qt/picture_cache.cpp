@@ -20,10 +20,7 @@ QImage convert(const ui::Picture& picture, qreal devicePixelRatio) {
         image.setDevicePixelRatio(devicePixelRatio);
         return image;
     }
-    QImage image = toQImage(picture.bitmap());
-    if (!stretched)
-        return image;
-    image = drawnCopy(image, deviceSize);
+    QImage image = drawnCopy(toQImage(picture.bitmap()), deviceSize);
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
@@ -31,6 +28,8 @@ QImage convert(const ui::Picture& picture, qreal devicePixelRatio) {
 } // namespace
 
 QImage PictureCache::imageFor(const ui::Picture& picture, qreal devicePixelRatio) {
+    if (picture.builtInPicture().isNull() && picture.fit() == ui::PictureFit::naturalSize)
+        return wrapAsQImage(picture.bitmap());
     const ui::Rect drawn = picture.drawnRect();
     const auto found = entries_.find(&picture);
     if (found != entries_.end() && found->second.revision == picture.revision() &&
