@@ -20,7 +20,10 @@ QImage convert(const ui::Picture& picture, qreal devicePixelRatio) {
         image.setDevicePixelRatio(devicePixelRatio);
         return image;
     }
-    QImage image = drawnCopy(toQImage(picture.bitmap()), deviceSize);
+    QImage image = toQImage(picture.bitmap());
+    if (!stretched)
+        return image;
+    image = drawnCopy(image, deviceSize);
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
@@ -28,8 +31,6 @@ QImage convert(const ui::Picture& picture, qreal devicePixelRatio) {
 } // namespace
 
 QImage PictureCache::imageFor(const ui::Picture& picture, qreal devicePixelRatio) {
-    if (picture.builtInPicture().isNull() && picture.fit() == ui::PictureFit::naturalSize)
-        return wrapAsQImage(picture.bitmap());
     const ui::Rect drawn = picture.drawnRect();
     const auto found = entries_.find(&picture);
     if (found != entries_.end() && found->second.revision == picture.revision() &&

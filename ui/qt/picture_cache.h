@@ -16,13 +16,9 @@ namespace qtui {
 // The pictures' bitmaps and built-in pictures as images ready to draw at the top left of their
 // drawn area, so a paint converts and scales a picture only when it changed.
 //
-// A bitmap at its natural size is handed out as its own pixels, wrapped without a copy (so the
-// image is drawn at once, before the picture changes): converted as it is blended, only where it
-// is painted, rather than kept converted at as much memory again as the bitmap (the keyboard's
-// 390 KiB) and converted whole each time a key is filled. A built-in picture at its natural size
-// stays pixel for pixel, leaving the window's own scaling to the painter; a stretched one is scaled
-// once, straight to the device's pixels, with area averaging (drawnCopy), or taken from the build's
-// copy at that size (see built_in_pictures.h).
+// A picture at its natural size stays pixel for pixel, leaving the window's own scaling to the
+// painter; a stretched one is scaled once, straight to the device's pixels, with area averaging
+// (drawnCopy), or taken from the build's copy at that size (see built_in_pictures.h).
 //
 // An image is made again only when the picture's pixels (its revision), its drawn area or the
 // device's pixel ratio changed.

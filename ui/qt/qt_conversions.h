@@ -30,18 +30,15 @@ inline ui::Rect toRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-// The bitmap's packed rows, wrapped without a copy: valid while the bitmap is unchanged.
-inline QImage wrapAsQImage(const ui::Bitmap& bitmap) {
+// An opaque true-colour image with the bitmap's pixels.
+inline QImage toQImage(const ui::Bitmap& bitmap) {
     if (bitmap.isNull())
         return {};
+    // The bitmap's packed rows, wrapped without a copy and converted in one call.
     constexpr int bytesPerPixel = 3;
-    return QImage(reinterpret_cast<const uchar*>(bitmap.packedRows()), bitmap.width(),
-                  bitmap.height(), bitmap.width() * bytesPerPixel, QImage::Format_RGB888);
-}
-
-// An opaque true-colour image with the bitmap's pixels, converted in one call.
-inline QImage toQImage(const ui::Bitmap& bitmap) {
-    return wrapAsQImage(bitmap).convertToFormat(QImage::Format_RGB32);
+    const QImage packed(reinterpret_cast<const uchar*>(bitmap.packedRows()), bitmap.width(),
+                        bitmap.height(), bitmap.width() * bytesPerPixel, QImage::Format_RGB888);
+    return packed.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace qtui
