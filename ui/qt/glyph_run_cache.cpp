@@ -54,10 +54,11 @@ QImage tinted(const QImage& coverage, ui::Color color) {
     for (int alpha = 0; alpha < 256; ++alpha)
         byCoverage[alpha] = qPremultiply(qRgba(color.red, color.green, color.blue, alpha));
     QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    const int width = coverage.width();
     for (int y = 0; y < coverage.height(); ++y) {
         const uchar* in = coverage.constScanLine(y);
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < coverage.width(); ++x)
+        for (int x = 0; x < width; ++x)
             out[x] = byCoverage[in[x]];
     }
     return image;
