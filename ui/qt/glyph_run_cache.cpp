@@ -48,12 +48,12 @@ QRect inkOf(const QImage& coverage) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The coverage in one colour, premultiplied by it, as Qt blends an image over what lies beneath.
-QImage tinted(const QImage& coverage, ui::Color color) {
+// Writes the coverage in one colour, premultiplied by it as Qt blends an image over what lies
+// beneath, into the top left corner of the image.
+void tint(const QImage& coverage, ui::Color color, QImage& image) {
     std::array<QRgb, 256> byCoverage;
     for (int alpha = 0; alpha < 256; ++alpha)
         byCoverage[alpha] = qPremultiply(qRgba(color.red, color.green, color.blue, alpha));
-    QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
     const int width = coverage.width();
     for (int y = 0; y < coverage.height(); ++y) {
         const uchar* in = coverage.constScanLine(y);
@@ -61,7 +61,6 @@ QImage tinted(const QImage& coverage, ui::Color color) {
         for (int x = 0; x < width; ++x)
             out[x] = byCoverage[in[x]];
     }
-    return image;
 }
 
 } // namespace
@@ -79,9 +78,12 @@ void GlyphRunCache::drawLine(QPainter& painter, QPoint origin, const QString& te
     const Run& run = runFor(text, font, drawnFont, ratio, device - QPointF(whole));
     if (run.coverage.isNull())
         return;
-    QImage image = tinted(run.coverage, font.color);
-    image.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(whole + run.offset) / ratio, image);
+    const QSize size = run.coverage.size();
+    if (tinted_.width() < size.width() || tinted_.height() < size.height())
+        tinted_ = QImage(size.expandedTo(tinted_.size()), QImage::Format_ARGB32_Premultiplied);
+    tint(run.coverage, font.color, tinted_);
+    tinted_.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(whole + run.offset) / ratio, tinted_, QRect(QPoint(0, 0), size));
 }
 
 const GlyphRunCache::Run& GlyphRunCache::runFor(const QString& text, const ui::Font& font,

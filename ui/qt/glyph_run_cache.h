@@ -49,6 +49,9 @@ private:
                       qreal devicePixelRatio, QPointF phase);
 
     std::list<Run> runs_; // the most recently drawn first
+    // The line being drawn in its colour, in the top left corner; kept from one line to the next,
+    // so that drawing one allocates nothing (and leaves the heap as it found it).
+    QImage tinted_;
 };
 
 } // namespace qtui
