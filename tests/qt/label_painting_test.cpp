@@ -5,15 +5,20 @@
 #include "ui/label.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/form_renderer.h"
+#include "ui/qt/paint_caches.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/qt_runtime.h"
 #include "ui/shape.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 using namespace image_probe;
@@ -124,6 +129,126 @@ TEST_F(LabelPainting, FaceThatIsNotInstalledFallsBackAndStillPaints) {
     ui::Label label(form, {.placement = {10, 10, 0, 0}, .font = missing, .caption = u"Kestrova"});
     EXPECT_GT(label.bounds().width, 50);
     EXPECT_GT(count(render(), qtui::toQRect(label.bounds()), isInk), 50);
+}
+
+// Large lines are blended from a rasterisation the paints keep. A window paints with the same
+// caches again and again, through a label's changes; each paint must show what Qt draws for the
+// label directly, over the shape beneath a transparent label and on an opaque one's background.
+class KeptLargeLabel : public ::testing::Test {
+protected:
+    static constexpr ui::Font kai{u"標楷體", 133, ui::colors::blue, ui::Charset::ansi};
+
+    // The form painted with the caches kept from the paints before.
+    QImage paintedWithKeptCaches(qreal scale) {
+        QImage image = blank(scale);
+        QPainter painter(&image);
+        qtui::paintForm(painter, form, form.clientRect(), caches);
+        return image;
+    }
+
+    // The form without its large labels, then each of them drawn by Qt itself.
+    QImage drawnDirectly(qreal scale) {
+        const std::vector<ui::Label*> large{&label, &smaller};
+        std::vector<bool> shown;
+        for (ui::Label* each : large) {
+            shown.push_back(each->visible());
+            each->setVisible(false);
+        }
+        QImage image = blank(scale);
+        QPainter painter(&image);
+        qtui::PaintCaches fresh;
+        qtui::paintForm(painter, form, form.clientRect(), fresh);
+        for (std::size_t index = 0; index < large.size(); ++index) {
+            ui::Label& each = *large[index];
+            each.setVisible(shown[index]);
+            if (!each.visible())
+                continue;
+            const QRect box = qtui::toQRect(each.bounds());
+            painter.save();
+            painter.setClipRect(box);
+            if (each.opaque())
+                painter.fillRect(box, Qt::white);
+            const qtui::MatchedFont font = qtui::matchFont(each.font());
+            painter.setFont(font.font);
+            painter.setPen(qtui::toQColor(each.font().color));
+            painter.drawText(QPoint(box.left(), box.top() + QFontMetrics(font.font).ascent()),
+                             qtui::displayedText(font, each.caption()));
+            painter.restore();
+        }
+        return image;
+    }
+
+    QImage blank(qreal scale) const {
+        QImage image(qRound(300 * scale), qRound(200 * scale), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::black);
+        return image;
+    }
+
+    qtui::QtRuntime runtime;
+    ui::Form form{runtime, {u"", {300, 200}}};
+    // Crossed by the large labels' text.
+    ui::Shape under{
+        form,
+        {{0, 60, 300, 40}, ui::ShapeFigure::rectangle, {ui::colors::red, ui::PenStyle::solid, 9}}};
+    ui::Label label{form, {.placement = {10, 10, 0, 0}, .font = kai, .caption = u"日"}};
+    ui::Label smaller{form,
+                      {.placement = {150, 10, 0, 0},
+                       .font = {kai.face, 96, ui::colors::blue, kai.charset},
+                       .caption = u"月",
+                       .visible = false}};
+    qtui::PaintCaches caches;
+};
+
+// The largest difference of a colour channel between the two images.
+int largestDifference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)),
+                                std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    return largest;
+}
+
+TEST_F(KeptLargeLabel, EachPaintShowsWhatQtDrawsDirectly) {
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"first paint", [] {}},
+        {"painted again", [] {}},
+        {"its colour changed", [this] { label.setFontColor(ui::colors::teal); }},
+        {"its caption changed", [this] { label.setCaption(u"月"); }},
+        {"the same caption in a smaller font beside it", [this] { smaller.setVisible(true); }},
+        {"made opaque", [this] { label.setTransparent(false); }},
+    };
+    // Qt fills the outlines a fraction of a pixel apart in the window and in the kept image (their
+    // offsets differ by whole pixels, scaled at 1.5), so some edge pixels' coverage rounds apart:
+    // by up to 7 of 255 on a few hundred pixels. A line out of place, stale or in another colour
+    // differs by far more.
+    constexpr int rounding = 8;
+    for (const qreal scale : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        label.setCaption(u"日");
+        label.setFontColor(kai.color);
+        label.setTransparent(true);
+        smaller.setVisible(false);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.change();
+            const QImage painted = paintedWithKeptCaches(scale);
+            const QImage direct = drawnDirectly(scale);
+            ASSERT_GT(
+                count(direct, QRect(10, 10, 130, 150), near(qtui::toQColor(label.font().color))),
+                500)
+                << "the label draws no text to compare";
+            EXPECT_LE(largestDifference(painted, direct), rounding);
+        }
+    }
 }
 
 TEST(FontMatching, EachFaceIsDrawnInItsOwnFaceOrASubstitute) {

@@ -4,7 +4,7 @@
 #include "image_probe.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/form_renderer.h"
-#include "ui/qt/picture_cache.h"
+#include "ui/qt/paint_caches.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/qt_runtime.h"
 
@@ -134,12 +134,12 @@ TEST_F(WindowPainting, PartsRepaintedOnTheirOwnShowThePixelsOfTheWholeWindow) {
         pieces.setDevicePixelRatio(scale);
         pieces.fill(Qt::black);
         {
-            qtui::PictureCache pictures;
+            qtui::PaintCaches caches;
             QPainter painter(&pieces);
             for (const QRect& part : parts) {
                 painter.save();
                 painter.setClipRect(part);
-                qtui::paintForm(painter, form, qtui::toRect(part), pictures);
+                qtui::paintForm(painter, form, qtui::toRect(part), caches);
                 painter.restore();
             }
         }

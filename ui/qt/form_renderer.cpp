@@ -1,7 +1,7 @@
 #include "ui/qt/form_renderer.h"
 
 #include "ui/form.h"
-#include "ui/qt/picture_cache.h"
+#include "ui/qt/paint_caches.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/qt_element_painter.h"
 
@@ -9,11 +9,10 @@
 
 namespace qtui {
 
-void paintForm(QPainter& painter, const ui::Form& form, const ui::Rect& area,
-               PictureCache& pictures) {
+void paintForm(QPainter& painter, const ui::Form& form, const ui::Rect& area, PaintCaches& caches) {
     const QColor windowColor = toQColor(form.color());
     painter.fillRect(toQRect(area), windowColor);
-    QtElementPainter elementPainter(painter, pictures, windowColor);
+    QtElementPainter elementPainter(painter, caches, windowColor);
     form.paint(elementPainter, area);
 }
 
@@ -22,9 +21,9 @@ QImage renderForm(const ui::Form& form, qreal devicePixelRatio) {
     QImage image(qRound(size.width * devicePixelRatio), qRound(size.height * devicePixelRatio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
-    PictureCache pictures;
+    PaintCaches caches;
     QPainter painter(&image);
-    paintForm(painter, form, form.clientRect(), pictures);
+    paintForm(painter, form, form.clientRect(), caches);
     return image;
 }
 

@@ -23,8 +23,8 @@ bool isTab(const QKeyEvent& event) {
 
 } // namespace
 
-FormWidget::FormWidget(ui::Form& form, PictureCache& pictures)
-    : QWidget(nullptr, closeButtonOnly), form_(form), pictures_(pictures) {
+FormWidget::FormWidget(ui::Form& form, PaintCaches& caches)
+    : QWidget(nullptr, closeButtonOnly), form_(form), caches_(caches) {
     setWindowTitle(toQString(form.caption()));
     const ui::Size client = form.clientSize();
     setFixedSize(client.width, client.height);
@@ -46,7 +46,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& area : event->region()) {
         painter.save();
         painter.setClipRect(area);
-        paintForm(painter, form_, toRect(area), pictures_);
+        paintForm(painter, form_, toRect(area), caches_);
         painter.restore();
     }
 }

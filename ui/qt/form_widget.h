@@ -10,7 +10,7 @@ class Form;
 
 namespace qtui {
 
-class PictureCache;
+struct PaintCaches;
 
 // The main window: a fixed-size top-level widget that paints the form in its 96-dpi pixels
 // (Qt scales the whole window at other densities) and feeds it the characters typed into it.
@@ -20,7 +20,7 @@ class PictureCache;
 // the focus. Its activation is the form's activation.
 class FormWidget final : public QWidget {
 public:
-    FormWidget(ui::Form& form, PictureCache& pictures);
+    FormWidget(ui::Form& form, PaintCaches& caches);
 
     // Called when the window closes, by its close button or by the program.
     void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
@@ -34,7 +34,7 @@ protected:
 
 private:
     ui::Form& form_;
-    PictureCache& pictures_;
+    PaintCaches& caches_;
     std::function<void()> onClosed_;
 };
 

@@ -36,6 +36,10 @@ QImage PictureCache::imageFor(const ui::Picture& picture, qreal devicePixelRatio
     if (found != entries_.end() && found->second.revision == picture.revision() &&
         found->second.drawnRect == drawn && found->second.devicePixelRatio == devicePixelRatio)
         return found->second.image;
+    // The old image is let go before the new one is made, so the new one takes its place in the
+    // heap rather than leaving a hole there that smaller allocations split.
+    if (found != entries_.end())
+        entries_.erase(found);
     QImage image = convert(picture, devicePixelRatio);
     entries_.insert_or_assign(&picture, Entry{picture.revision(), drawn, devicePixelRatio, image});
     return image;

@@ -7,7 +7,7 @@
 #include "ui/picture.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/outline_painting.h"
-#include "ui/qt/picture_cache.h"
+#include "ui/qt/paint_caches.h"
 #include "ui/qt/picture_drawing_painting.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/text_lines.h"
@@ -53,8 +53,8 @@ constexpr int textInset = 3;
 
 } // namespace
 
-QtElementPainter::QtElementPainter(QPainter& painter, PictureCache& pictures, QColor windowColor)
-    : painter_(painter), pictures_(pictures), windowColor_(windowColor) {}
+QtElementPainter::QtElementPainter(QPainter& painter, PaintCaches& caches, QColor windowColor)
+    : painter_(painter), caches_(caches), windowColor_(windowColor) {}
 
 void QtElementPainter::paint(const ui::Label& label) {
     const ui::Rect box = label.bounds();
@@ -84,7 +84,9 @@ void QtElementPainter::paint(const ui::Label& label) {
             // label was laid out by, without laying the line out again.
             const int width = label.owner().runtime().measureText(label.font(), line).width;
             const int left = lineLeft(box, label.alignment(), width);
-            painter_.drawText(QPoint(left, static_cast<int>(top) + metrics.ascent()), text);
+            caches_.glyphRuns.drawLine(painter_,
+                                       QPoint(left, static_cast<int>(top) + metrics.ascent()), text,
+                                       label.font(), font.font);
         }
         top += lineHeight;
     }
@@ -107,7 +109,7 @@ void QtElementPainter::paint(const ui::Picture& picture) {
     }
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, !isWhole(scale));
-    painter_.drawImage(QPoint(drawn.left, drawn.top), pictures_.imageFor(picture, scale));
+    painter_.drawImage(QPoint(drawn.left, drawn.top), caches_.pictures.imageFor(picture, scale));
     painter_.restore();
 }
 

@@ -8,11 +8,12 @@ class QPainter;
 
 namespace qtui {
 
-class PictureCache;
+struct PaintCaches;
 
 // Draws the model's elements with a QPainter, in the window's 96-dpi pixels:
-// - a label's caption, one line per line break, inside its bounds; an opaque label first fills
-//   its bounds with the window's colour;
+// - a label's caption, one line per line break, inside its bounds, large lines blended from their
+//   kept rasterisation (see GlyphRunCache); an opaque label first fills its bounds with the
+//   window's colour;
 // - a shape's outline with its pen, inside its bounds, without filling it;
 // - a picture (its bitmap or its built-in picture) into the part of the element it covers:
 //   pixel for pixel at its natural size, or stretched with its proportions kept. Where the
@@ -22,7 +23,7 @@ class PictureCache;
 // - an edit box: a white field in a grey frame with its text, clipped to its bounds.
 class QtElementPainter final : public ui::ElementPainter {
 public:
-    QtElementPainter(QPainter& painter, PictureCache& pictures, QColor windowColor);
+    QtElementPainter(QPainter& painter, PaintCaches& caches, QColor windowColor);
 
     void paint(const ui::Label& label) override;
     void paint(const ui::Shape& shape) override;
@@ -31,7 +32,7 @@ public:
 
 private:
     QPainter& painter_;
-    PictureCache& pictures_;
+    PaintCaches& caches_;
     QColor windowColor_;
 };
 

@@ -125,7 +125,7 @@ void QtRuntime::show(ui::Form& form) {
     form_ = &form;
     // The boxes a window owns go with it.
     ownedBoxes_ = {};
-    window_ = std::make_unique<FormWidget>(form, pictures_);
+    window_ = std::make_unique<FormWidget>(form, paintCaches_);
     window_->setOnClosed([this] { windowClosed(); });
     // The native window first, so its frame is known where the platform knows it before mapping.
     window_->winId();

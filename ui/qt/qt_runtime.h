@@ -2,7 +2,7 @@
 
 #include "ui/measured_texts.h"
 #include "ui/qt/desktop_beep.h"
-#include "ui/qt/picture_cache.h"
+#include "ui/qt/paint_caches.h"
 #include "ui/runtime.h"
 
 #include <memory>
@@ -82,7 +82,7 @@ private:
     void windowClosed();
 
     ui::Form* form_ = nullptr;
-    PictureCache pictures_;
+    PaintCaches paintCaches_;
     ui::MeasuredTexts measuredTexts_;
     std::unique_ptr<FormWidget> window_;
     std::unique_ptr<DeadlineWaker> waker_;
