@@ -202,20 +202,22 @@ private:
         return nullptr;
     }
 
-    // Notes the option by that name as found; an unknown name is noted among the faults.
-    const Option* take(std::string_view name) {
+    // Notes the option by that name as found; an unknown name is noted among the faults as it
+    // was typed, with its dashes.
+    const Option* take(std::string_view name, std::string_view dashes) {
         const Option* option = find(name);
         if (option)
             found_.push_back(option->id);
         else
-            unknown_.emplace_back(name);
+            unknown_.push_back(std::string(dashes) + std::string(name));
         return option;
     }
 
     // --name, --name=value, or --name followed by its value.
     void readLong(std::string_view text, Argument& argument, Argument end) {
         const std::size_t assign = text.find('=');
-        const Option* option = take(text.substr(2, assign == text.npos ? text.npos : assign - 2));
+        const Option* option =
+            take(text.substr(2, assign == text.npos ? text.npos : assign - 2), "--");
         if (!option)
             return;
         if (option->valueName.empty()) {
@@ -233,7 +235,7 @@ private:
     // the argument (after an '=') or the next argument.
     void readShort(std::string_view text, Argument& argument, Argument end) {
         for (std::size_t at = 1; at < text.size(); ++at) {
-            const Option* option = take(text.substr(at, 1));
+            const Option* option = take(text.substr(at, 1), "-");
             if (!option)
                 continue;
             const bool assigned = at + 1 < text.size() && text[at + 1] == '=';
