@@ -24,14 +24,18 @@ struct CharacterEntry {
     std::uint16_t firstCangjie5Code;
     std::uint8_t cangjie3CodeCount;
     std::uint8_t cangjie5CodeCount;
-    // Hong Kong school grade, 1 to 6; 0 for a character kept for its frequency alone.
+    // Hong Kong school grade, 1 to 6; 0 for a character kept for its frequency alone. A
+    // Traditional character kept for a simplified form has its grade where it has no lower one
+    // of its own (協 that of 协).
     std::uint8_t grade;
-    // Frequency rating, 1 (most used) to 5; 0 where the character is unrated.
+    // Frequency rating, 1 (most used) to 5; 0 where the character is unrated. A Traditional
+    // character kept for a simplified form has the simplified form's rating where that is higher.
     std::uint8_t frequency;
 };
 
-// Every character of grades 1 to 6 by grade, then the other characters rated 1 to 3 by rating;
-// within a grade by rating (the unrated last), then by code point.
+// Every Traditional character of grades 1 to 6 by grade, then the other Traditional characters
+// rated 1 to 3 by rating; within a grade by rating (the unrated last), then by code point. A
+// simplified form is left out, and a Traditional form of it kept in its place (為 for 为).
 std::span<const CharacterEntry> characterTable();
 
 // The codes of a character in a version: at least one, in alphabetical order.

@@ -1,6 +1,7 @@
 #include "characters/character_table.h"
 
 #include "base/letters.h"
+#include "tests/characters/code_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,6 @@ using characters::CangjieVersion;
 using characters::CharacterEntry;
 using characters::characterTable;
 using characters::findCharacter;
-
-std::vector<std::string> codeTexts(const CharacterEntry& entry, CangjieVersion version) {
-    std::vector<std::string> texts;
-    for (const auto& code : characters::codesOf(entry, version))
-        texts.emplace_back(characters::lettersOf(code));
-    return texts;
-}
 
 // Characters as cangjie.db codes them and Unihan grades and rates them.
 TEST(CharacterTable, HoldsEachCharacterAsTheSourcesDo) {
@@ -39,24 +33,68 @@ TEST(CharacterTable, HoldsEachCharacterAsTheSourcesDo) {
         // Two codes in each version, told apart by x in different places.
         {U'亭', {"yrbn", "yrbnx"}, {"xyrbn", "yrbn"}, 2, 5},
         {U'侈', {"onin"}, {"onin"}, 6, 5},
-        // Kept for their frequency alone.
-        {U'个', {"ol"}, {"ol"}, 0, 1},
-        {U'业', {"tcx"}, {"tc", "xtc"}, 0, 2},
+        // Kept for their frequency alone; one Cangjie 3 code, two Cangjie 5 codes.
+        {U'和', {"hdr"}, {"hdr"}, 0, 1},
+        {U'均', {"gpim"}, {"gpim", "gpmm"}, 0, 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<unsigned>(row.character));
         const CharacterEntry* entry = findCharacter(row.character);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(codeTexts(*entry, CangjieVersion::Three), row.cangjie3);
-        EXPECT_EQ(codeTexts(*entry, CangjieVersion::Five), row.cangjie5);
+        EXPECT_EQ(codeTexts(characters::codesOf(*entry, CangjieVersion::Three)), row.cangjie3);
+        EXPECT_EQ(codeTexts(characters::codesOf(*entry, CangjieVersion::Five)), row.cangjie5);
         EXPECT_EQ(entry->grade, row.grade);
         EXPECT_EQ(entry->frequency, row.frequency);
     }
 }
 
+// A simplified form is left out, and a Traditional form of it kept, in the simplified form's
+// grade where it had none of its own. A Traditional character that is also the simplified form
+// of another stays, and so do Hong Kong's own graded forms outside Big5.
+TEST(CharacterTable, HoldsTraditionalCharactersOnly) {
+    const struct {
+        char32_t simplified;
+        char32_t traditional;
+        int grade; // of the Traditional form; 0 where it is kept for its rating
+    } replaced[] = {
+        // Graded simplified forms.
+        {U'协', U'協', 4},
+        {U'悦', U'悅', 4},
+        {U'税', U'稅', 4},
+        {U'囱', U'囪', 5},
+        // Simplified forms kept for their rating, whose Traditional form is graded.
+        {U'为', U'為', 2},
+        {U'时', U'時', 1},
+        {U'们', U'們', 1},
+        {U'说', U'說', 1},
+        {U'国', U'國', 2},
+        {U'学', U'學', 1},
+        {U'这', U'這', 1},
+        {U'个', U'個', 1},
+        {U'会', U'會', 1},
+        {U'电', U'電', 2},
+        {U'发', U'發', 3},
+        {U'当', U'當', 1},
+        {U'钟', U'鐘', 2},
+        // Whose Traditional form is kept for its rating alone.
+        {U'刘', U'劉', 0},
+        {U'历', U'歷', 0},
+    };
+    for (const auto& row : replaced) {
+        SCOPED_TRACE(static_cast<unsigned>(row.simplified));
+        EXPECT_EQ(findCharacter(row.simplified), nullptr);
+        const CharacterEntry* entry = findCharacter(row.traditional);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->grade, row.grade);
+    }
+    for (char32_t character :
+         {U'后', U'後', U'干', U'幹', U'里', U'裏', U'面', U'温', U'着', U'衆'})
+        EXPECT_NE(findCharacter(character), nullptr) << static_cast<unsigned>(character);
+}
+
 TEST(CharacterTable, LacksUngradedCharactersRatedFourOrFiveAndWhatIsNoCharacter) {
-    // 丝 is rated 4 and has no grade; 𠀀 has a Cangjie code but neither grade nor rating.
-    for (char32_t character : {U'丝', U'𠀀', U'a', U'。', U'\0'})
+    // 丹 is rated 4 and has no grade; 𠀀 has a Cangjie code but neither grade nor rating.
+    for (char32_t character : {U'丹', U'𠀀', U'a', U'。', U'\0'})
         EXPECT_EQ(findCharacter(character), nullptr) << static_cast<unsigned>(character);
 }
 

@@ -37,10 +37,10 @@ history::ProgressSummary smallHistory() {
     summary.confusions = {{'o', 'q', 3}, {'b', 'h', 2}, {'a', 'u', 1}};
     summary.totals = {4, 32, 3 * hourMs + 25 * 60'000, 76'050, 1};
     summary.characters = {{U'日', 3, 4, 4}, {U'明', 3, 3, 1}, {U'明', 5, 2, 0}, {U'面', 3, 5, 2},
-                          {U'亭', 5, 2, 0}, {U'侈', 3, 1, 1}, {U'个', 3, 1, 0}};
+                          {U'亭', 5, 2, 0}, {U'侈', 3, 1, 1}, {U'介', 3, 1, 0}};
     summary.codeSlips = {{U'面', 3, "mw", u'q', 2}, {U'明', 3, "a", u'c', 1},
                          {U'明', 5, "a", u'C', 1},  {U'亭', 5, "", u'y', 1},
-                         {U'面', 3, "", u'1', 1},   {U'个', 3, "o", u'N', 1}};
+                         {U'面', 3, "", u'1', 1},   {U'介', 3, "o", u'N', 1}};
     return summary;
 }
 

@@ -18,9 +18,9 @@ inline constexpr std::int64_t dayMs = 24 * hourMs;
 // run out (no median); no other letter. Confused: o typed as q 3 times, b as h twice, a as u
 // once.
 // Characters: 日 4 right of 4 (Cangjie 3); 明 1 of 3 (3) and 0 of 2 (5); 面 2 of 5 (3); 亭 0 of 2
-// (5); 侈 1 of 1; 个 0 of 1. Answered right: 3 of grade 1 (日明面), 1 of grade 6 (侈), none
-// of the others; most missed 明 4, 面 3, 亭 2, 个 1. Slips in codes: the third letter of 面
-// (s 尸) typed as q twice, the second of 明 (b 月) as c once in each version, the second of 个
+// (5); 侈 1 of 1; 介 0 of 1 (grade 4). Answered right: 3 of grade 1 (日明面), 1 of grade 6 (侈),
+// none of the others; most missed 明 4, 面 3, 亭 2, 介 1. Slips in codes: the third letter of 面
+// (s 尸) typed as q twice, the second of 明 (b 月) as c once in each version, the second of 介
 // (l 中) as N once; left out, the first of 亭 in Cangjie 5 (x, no radical) and a 1 typed into 面.
 history::ProgressSummary smallHistory();
 

@@ -1,0 +1,34 @@
+#include "characters/quick_codes.h"
+
+#include <algorithm>
+
+namespace characters {
+
+CodeSlot quickCodeOf(const CodeSlot& code) {
+    const std::string_view letters = lettersOf(code);
+    CodeSlot quick{};
+    if (letters.empty())
+        return quick;
+    quick[0] = letters.front();
+    if (letters.size() > 1)
+        quick[1] = letters.back();
+    return quick;
+}
+
+std::vector<CodeSlot> codesIn(const CharacterEntry& entry, CodeStyle style) {
+    if (style != CodeStyle::Quick) {
+        const auto codes = codesOf(entry, style == CodeStyle::Cangjie3 ? CangjieVersion::Three
+                                                                       : CangjieVersion::Five);
+        return {codes.begin(), codes.end()};
+    }
+    std::vector<CodeSlot> quick;
+    for (const CodeSlot& code : codesOf(entry, CangjieVersion::Three)) {
+        const CodeSlot derived = quickCodeOf(code);
+        if (std::find(quick.begin(), quick.end(), derived) == quick.end())
+            quick.push_back(derived);
+    }
+    std::sort(quick.begin(), quick.end());
+    return quick;
+}
+
+} // namespace characters

@@ -1,0 +1,84 @@
+#include "characters/code_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using characters::CangjieVersion;
+using characters::findCharacter;
+using characters::partsOf;
+
+const characters::CharacterEntry& entryOf(char32_t character) {
+    const characters::CharacterEntry* entry = findCharacter(character);
+    EXPECT_NE(entry, nullptr) << static_cast<unsigned>(character);
+    return *entry;
+}
+
+TEST(CodeParts, SplitsACodeIntoTheCharactersOfItsHeadAndBody) {
+    const struct {
+        char32_t character;
+        std::string code;
+        std::string head;
+        char32_t headCharacter;
+        std::string body;
+        char32_t bodyCharacter;
+    } rows[] = {
+        // One-letter parts are the letters' radicals.
+        {U'好', "vnd", "v", U'女', "nd", U'子'},
+        {U'明', "ab", "a", U'日', "b", U'月'},
+        {U'錯', "cta", "c", U'金', "ta", U'昔'},
+        // A head of two letters, the first and last of its own code (言 ymmr), whose letters
+        // 站 (ytyr) gives too: the strokes beside the radical tell them apart.
+        {U'謝', "yrhhi", "yr", U'言', "hhi", U'射'},
+        // The radical in the body.
+        {U'想', "dup", "du", U'相', "p", U'心'},
+        {U'問', "anr", "an", U'門', "r", U'口'},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        const auto parts = partsOf(entryOf(row.character), CangjieVersion::Three, row.code);
+        ASSERT_TRUE(parts.has_value());
+        EXPECT_EQ(parts->head.letters, row.head);
+        EXPECT_EQ(parts->head.character, row.headCharacter);
+        EXPECT_EQ(parts->body.letters, row.body);
+        EXPECT_EQ(parts->body.character, row.bodyCharacter);
+    }
+}
+
+// 子 (nd) is one shape, not 弓 and 木; a code of one letter has no parts; nor has a code that the
+// character lacks, or has in the other version only.
+TEST(CodeParts, FindsNoneWhereNoSplitFits) {
+    const struct {
+        char32_t character;
+        CangjieVersion version;
+        std::string code;
+    } rows[] = {
+        {U'子', CangjieVersion::Three, "nd"},  {U'日', CangjieVersion::Three, "a"},
+        {U'明', CangjieVersion::Three, "ba"},  {U'明', CangjieVersion::Three, ""},
+        {U'屬', CangjieVersion::Five, "syyi"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(partsOf(entryOf(row.character), row.version, row.code), std::nullopt);
+    }
+}
+
+TEST(CodeParts, TellsWhereCangjieFiveCodesACharacterOtherwise) {
+    const struct {
+        char32_t character;
+        bool otherwise;
+    } rows[] = {
+        {U'明', false},
+        {U'屬', true}, // syyi, sewi
+        {U'均', true}, // gpim; gpim and gpmm
+        {U'面', true}, // mwsl and mwyl; mwsl
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(characters::codedOtherwiseInCangjie5(entryOf(row.character)), row.otherwise)
+            << static_cast<unsigned>(row.character);
+}
+
+} // namespace
