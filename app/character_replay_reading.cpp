@@ -11,10 +11,10 @@ std::vector<PastCharacterAnswer> readPastCharacterAnswersOfHistory(int cangjieVe
         tellUser("no data folder to read the history from");
         return {};
     }
-    std::string whyNot;
+    std::string toTell;
     std::vector<PastCharacterAnswer> answers =
-        history::readPastCharacterAnswers(file, cangjieVersion, &whyNot);
-    if (!whyNot.empty())
-        tellUser("the history in " + file.string() + " cannot be read: " + whyNot);
+        history::readPastCharacterAnswers(file, cangjieVersion, &toTell);
+    if (!toTell.empty())
+        tellUser(toTell);
     return answers;
 }

@@ -197,6 +197,12 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
     return {request, {}};
 }
 
+// A file named on the command line, read as UTF-8 whatever the system's narrow encoding
+// (Windows' is its ANSI code page).
+std::filesystem::path pathOf(const std::string& name) {
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 } // namespace
 
 Request read(const std::vector<std::string>& arguments, Offer offer) {
@@ -214,13 +220,14 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     CharactersOptions characters = readCharactersOptions(parse);
     if (!characters.error.empty())
         return refused(characters.error, offer);
+    if (parse.isSet(OptionId::history) && !parse.isSet(OptionId::exportHistory))
+        return refused("'--history' is an option of '--export'.", offer);
     Request request;
     request.characters = characters.request;
-    if (parse.isSet(OptionId::exportHistory)) {
-        // Read as UTF-8 whatever the system's narrow encoding (Windows' is its ANSI code page).
-        const std::string& file = parse.value(OptionId::exportHistory);
-        request.exportFile = std::filesystem::path(std::u8string(file.begin(), file.end()));
-    }
+    if (parse.isSet(OptionId::exportHistory))
+        request.exportFile = pathOf(parse.value(OptionId::exportHistory));
+    if (parse.isSet(OptionId::history))
+        request.historyFile = pathOf(parse.value(OptionId::history));
     request.progress = parse.isSet(OptionId::progress);
     return request;
 }

@@ -54,6 +54,8 @@ struct Request {
     std::optional<Answer> answer;
     // --export FILE: write the history's questions to FILE instead of opening the drill.
     std::optional<std::filesystem::path> exportFile;
+    // --history FILE, with --export: the history to export instead of the user's.
+    std::optional<std::filesystem::path> historyFile;
     // --progress: open the progress window, which shows the history, instead of the drill.
     bool progress = false;
     // --characters: open the characters drill's window instead of the radical drill's.

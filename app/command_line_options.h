@@ -8,7 +8,7 @@
 // The options of the command line: what the reading and the help both know of each.
 namespace command_line {
 
-enum class OptionId { help, version, characters, grade, cangjie, exportHistory, progress };
+enum class OptionId { help, version, characters, grade, cangjie, exportHistory, history, progress };
 
 struct Option {
     OptionId id;
@@ -43,6 +43,12 @@ inline constexpr std::array options{
            {"export"},
            "FILE",
            "Write every recorded question to FILE as CSV, and exit.",
+           &Offer::exportHistory},
+    Option{OptionId::history,
+           {"history"},
+           "FILE",
+           "With --export, read the history from FILE instead of the user's own; FILE is "
+           "never written nor moved, even when damaged.",
            &Offer::exportHistory},
     Option{OptionId::progress,
            {"progress"},

@@ -7,10 +7,15 @@
 #include <cstdlib>
 #include <string>
 
-int exportHistory(const std::filesystem::path& target) {
-    std::string whyNot;
-    if (history::exportQuestionsToFile(historyFile(), target, whyNot))
-        return EXIT_SUCCESS;
-    tellUser(whyNot);
-    return EXIT_FAILURE;
+int exportHistory(const std::filesystem::path& target,
+                  const std::optional<std::filesystem::path>& history) {
+    std::string toTell;
+    const bool complete = history
+                              ? history::exportQuestionsToFile(*history, target, toTell,
+                                                               history::WhenDamaged::leaveInPlace)
+                              : history::exportQuestionsToFile(historyFile(), target, toTell,
+                                                               history::WhenDamaged::moveAside);
+    if (!toTell.empty())
+        tellUser(toTell);
+    return complete ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         QString::fromUtf8(command_line::programName.data(),
                           static_cast<qsizetype>(command_line::programName.size())));
     if (request.exportFile)
-        return exportHistory(*request.exportFile);
+        return exportHistory(*request.exportFile, request.historyFile);
     // Qt aborts when it cannot open its display; say plainly why instead.
     if (!display_rule::hasDisplayHere()) {
         tellUser("no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "

@@ -8,13 +8,13 @@
 
 history::ProgressSummary readProgressOfHistory() {
     const std::filesystem::path file = historyFile();
-    std::string whyNot;
+    std::string toTell;
     history::ProgressSummary summary;
     if (file.empty())
         tellUser("no data folder to read the history from");
     else
-        summary = history::readProgress(file, &whyNot);
-    if (!whyNot.empty())
-        tellUser("the history in " + file.string() + " cannot be read: " + whyNot);
+        summary = history::readProgress(file, &toTell);
+    if (!toTell.empty())
+        tellUser(toTell);
     return summary;
 }

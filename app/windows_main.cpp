@@ -21,7 +21,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return answer->exitStatus;
     }
     if (request.exportFile)
-        return exportHistory(*request.exportFile);
+        return exportHistory(*request.exportFile, request.historyFile);
     if (request.progress)
         return runProgressWindow();
     win32ui::Win32Runtime runtime;

@@ -379,6 +379,10 @@ int main(int argc, char* argv[]) {
     history::HistoryRecorder recordedYear(folder / "year.sqlite", tellUser);
     recordedEmpty.open();
     recordedYear.open();
+    // Their openings, on threads of their own, are over before the first answer is timed, as in
+    // the drill.
+    if (!recordedEmpty.recording() || !recordedYear.recording())
+        return EXIT_FAILURE;
     HistoryDrillRecorder drillRecordedEmpty(recordedEmpty);
     HistoryDrillRecorder drillRecordedYear(recordedYear);
     emptyHistory = &drillRecordedEmpty;

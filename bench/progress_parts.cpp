@@ -3,7 +3,6 @@
 #include "bench/statistics.h"
 #include "history/progress_query.h"
 #include "progress/progress_view.h"
-#include "progress/qt/progress_painter.h"
 #include "progress/qt/progress_window.h"
 
 #include <QApplication>
@@ -43,8 +42,7 @@ ProgressParts timeProgressParts(const std::filesystem::path& file, int runs) {
     if (summary.totals.answers == 0)
         throw std::runtime_error("the history read as empty");
     parts.paintMs = medianMs(runs, [&] {
-        progress_qt::ProgressPainter(progress::makeProgressView(summary, progress_qt::localTimeMs))
-            .render();
+        progress_qt::renderProgress(progress::makeProgressView(summary, progress_qt::localTimeMs));
     });
     return parts;
 }

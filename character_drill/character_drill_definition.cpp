@@ -1,5 +1,5 @@
 // The characters drill's window: every element with its place, size, font, colours and first
-// caption, the four timers with their starting settings, and the handlers bound.
+// caption, the four timers with their starting settings, and the round that drives them.
 #include "character_drill/character_drill_form.h"
 
 #include "base/drill_rules.h"
@@ -132,13 +132,13 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
                                                                              *settings.pinnedGrade)
                                     : characters::CharacterChooser(drilled_.entries())),
       unlitKeyboard_(keyboard::drawKeyboardPicture()),
-      keyboardDrawing_(keyboard::keyboardDrawing()) {
+      keyboardDrawing_(keyboard::keyboardDrawing()),
+      round_(*this, drill_round::elementsOf(*this), *this) {
     for (int index = 0; index < static_cast<int>(slotCount); ++index)
         slots.push_back(std::make_unique<LetterSlot>(*this, index));
     // The slots come after the keyboard; the final score still covers them.
     finalScore.bringToFront();
     keyboardPicture.setBitmap(unlitKeyboard_, keyboardDrawing_);
-    bindHandlers();
 }
 
 void CharacterDrillForm::replayPastAnswers(std::span<const PastCharacterAnswer> answers) {
@@ -146,18 +146,6 @@ void CharacterDrillForm::replayPastAnswers(std::span<const PastCharacterAnswer> 
 }
 
 CharacterDrillForm::~CharacterDrillForm() = default;
-
-void CharacterDrillForm::bindHandlers() {
-    setOnActivate([this](Form&) {
-        input.setFocus();
-        questionTimer.setEnabled(true);
-    });
-    input.setOnKeyPress([this](InputBox&, char16_t& key) { keyPressed(key); });
-    questionTimer.setOnTimer([this](Timer&) { openQuestion(); });
-    countdownTimer.setOnTimer([this](Timer&) { countdownTick(); });
-    clockTimer.setOnTimer([this](Timer&) { clockTick(); });
-    feedbackTimer.setOnTimer([this](Timer&) { clearFeedback(); });
-}
 
 std::optional<char32_t> CharacterDrillForm::askedCharacterCode() const {
     if (!judge_)

@@ -4,6 +4,7 @@
 #include "character_drill/drilled_characters.h"
 #include "characters/character_chooser.h"
 #include "characters/code_judge.h"
+#include "round/round.h"
 #include "ui/bitmap.h"
 #include "ui/form.h"
 #include "ui/input_box.h"
@@ -29,12 +30,12 @@ struct CharacterDrillSettings {
 // letter, with the radical drill's power, pace, penalties, hint and end. Made of the window
 // model's elements alone, so every runtime shows it as it shows the radical drill.
 //
-// A question opens with the power at full and the countdown running at the level's pace. Each
-// right letter fills its slot with its radical; the code typed whole adds the power to the
-// score. The first wrong letter, or the power running out, loses the question with the drill's
-// penalty and spells the code out until the next question's power reaches the message mark. A
-// key typed while no question is open is ignored; ESC asks whether to leave, as in the drill.
-class CharacterDrillForm : public ui::Form {
+// The round (round/) opens each question with the power at full and the countdown running at
+// the level's pace. Each right letter fills its slot with its radical; the code typed whole adds
+// the power to the score. The first wrong letter, or the power running out, loses the question
+// with the drill's penalty and spells the code out until the next question's power reaches the
+// message mark. A key typed while no question is open is ignored; ESC asks whether to leave.
+class CharacterDrillForm : public ui::Form, private drill_round::Drill {
 public:
     // The slots for the letters of a code: as many as the longest code has.
     static constexpr std::size_t slotCount = characters::MaxCodeLength;
@@ -84,36 +85,29 @@ public:
     ui::Timer clockTimer;
     ui::Timer feedbackTimer;
 
-    std::int64_t score() const { return score_; }
-    std::int64_t power() const { return power_; }
-    bool questionOpen() const { return open_; }
+    std::int64_t score() const { return round_.score(); }
+    std::int64_t power() const { return round_.power(); }
+    bool questionOpen() const { return round_.questionOpen(); }
     // The character asked, and the codes it is judged against; none before the first question.
     std::optional<char32_t> askedCharacterCode() const;
     const std::vector<characters::CodeSlot>& askedCodes() const { return codes_; }
     const characters::CharacterChooser& chooser() const { return chooser_; }
 
 private:
-    void bindHandlers();
-
-    // Handlers (character_question.cpp, letter_judging.cpp, quitting.cpp).
-    void openQuestion();
-    void countdownTick();
-    void clockTick();
-    void clearFeedback();
-    void keyPressed(char16_t& key);
-    void judgeLetter(char16_t key);
-    void quit();
+    // drill_round::Drill (character_question.cpp, letter_judging.cpp).
+    void roundStarted(double localDateTime, ui::Instant at) override;
+    void openQuestion() override;
+    void judgeKey(char16_t key) override;
+    void questionOver(drill_round::Outcome outcome) override;
+    void showHint() override;
+    void clearMessage() override;
+    void roundEnded(const DrillEnd& end) override;
 
     // Steps the handlers share.
-    void setScore(std::int64_t score);
-    void setPower(std::int64_t power);
     void showSlotsFor(std::string_view typed);
     void showUnlitKeyboard();
     void lightHintKey();
-    void showTick(bool right);
     void spellCode();
-    // The question is over: it is told to the chooser and the recorder, and the next follows.
-    void endQuestion(bool right);
 
     character_drill::DrilledCharacters drilled_;
     characters::CharacterChooser chooser_;
@@ -121,21 +115,14 @@ private:
     const ui::Bitmap unlitKeyboard_;
     const std::shared_ptr<const ui::PictureDrawing> keyboardDrawing_;
 
-    std::int64_t score_ = 0;
-    std::int64_t power_ = 0;
     std::size_t askedPosition_ = 0;
     std::vector<characters::CodeSlot> codes_;
     std::optional<characters::CodeJudge> judge_;
-    bool open_ = false;
-    std::int64_t level_ = 0; // as shown, from the countdown's last tick
-    bool hintShown_ = false;
     bool keyboardLit_ = false;
     // What was typed to the open question and when, for its record.
     std::u16string typed_;
     std::vector<std::int64_t> msToEachLetter_;
-    ui::Instant openedAt_ = 0;
-    // The drill's clock, as the radical drill's: from the first countdown tick on.
-    bool clockStarted_ = false;
-    double startTime_ = 0;
-    bool ended_ = false;
+
+    // After every element and timer it drives.
+    drill_round::Round round_;
 };

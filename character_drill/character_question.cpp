@@ -1,39 +1,21 @@
-// The question cycle of the characters drill: a question opens, its power counts down at the
-// level's pace past the marks the radical drill keeps, and a question that is over is told to
-// the chooser and the recorder before the next one follows.
+// The characters drill's questions on the round: the character chosen and shown with empty
+// slots, the hint key lit, the code spelt out after a miss, and each question that is over told
+// to the chooser and the recorder.
 #include "character_drill/character_drill_form.h"
 
-#include "base/decimal_text.h"
-#include "base/drill_clock.h"
-#include "base/drill_rules.h"
-#include "base/drill_texts.h"
-#include "base/faces.h"
 #include "keyboard/key_table.h"
 #include "keyboard/surface_fill.h"
 
+void CharacterDrillForm::roundStarted(double localDateTime, ui::Instant at) {
+    recorder().drillStarted(localDateTime, at, drilled_.version());
+}
+
 void CharacterDrillForm::openQuestion() {
-    if (!clockStarted_) {
-        clockStarted_ = true;
-        clockTimer.setEnabled(true);
-        recorder().drillStarted(runtime().localDateTime(), runtime().monotonicNow(),
-                                drilled_.version());
-    }
-    questionTimer.setEnabled(false);
-    questionTimer.setInterval(drill_rules::followingQuestionInterval);
-
-    // The tick or cross of the last answer turns red and clears itself shortly.
-    feedbackTimer.setEnabled(false);
-    response.setFontColor(ui::colors::red);
-    response.repaint();
-    feedbackTimer.setEnabled(true);
-
     askedPosition_ = chooser_.next();
     codes_ = drilled_.codesAt(askedPosition_);
     judge_.emplace(codes_);
-    open_ = true;
     typed_.clear();
     msToEachLetter_.clear();
-    hintShown_ = false;
 
     showUnlitKeyboard();
     for (const auto& slot : slots) {
@@ -45,72 +27,15 @@ void CharacterDrillForm::openQuestion() {
     askedCharacter.setCaption(
         character_drill::utf16Of(drilled_.entries()[askedPosition_].character));
     askedCharacter.repaint();
-
-    setPower(drill_rules::fullPower);
-    openedAt_ = runtime().monotonicNow();
-    countdownTimer.setEnabled(true);
-    input.setFocus();
 }
 
-void CharacterDrillForm::countdownTick() {
-    if (startTime_ == 0.0)
-        startTime_ = runtime().localDateTime();
-    countdownTimer.setEnabled(false);
-
-    level_ = drill_rules::levelOf(score_);
-    levelValue.setCaption(decimalText(level_));
-    countdownTimer.setInterval(drill_rules::tickInterval(level_));
-
-    setPower(power_ - 1);
-    if (power_ != drill_rules::timedOutPower) {
-        countdownTimer.setEnabled(true);
-    } else {
-        message.setCaption(drill_texts::timeoutPenalty);
-        message.repaint();
-        setScore(drill_rules::scoreAfterPenalty(score_, drill_rules::timeoutPenalty));
-        spellCode();
-        endQuestion(false);
-    }
-
-    if (power_ == drill_rules::feedbackClearedAt) {
-        response.setCaption(u"");
-        response.repaint();
-    }
-    if (power_ == drill_rules::messageClearedAt) {
-        message.setCaption(u"");
-        codeSpelling.setCaption(u"");
-        message.repaint();
-        codeSpelling.repaint();
-    }
-    if (power_ == drill_rules::hintShownAt && questionOpen()) {
-        hintShown_ = true;
-        lightHintKey();
-    }
+void CharacterDrillForm::showHint() {
+    lightHintKey();
 }
 
-void CharacterDrillForm::clockTick() {
-    clockTimer.setEnabled(false);
-    const ElapsedTime elapsed = elapsedBetween(startTime_, runtime().localDateTime());
-    timeValue.setCaption(atLeastTwoDigits(elapsed.minutes) + u":" +
-                         atLeastTwoDigits(elapsed.seconds));
-    clockTimer.setEnabled(true);
-}
-
-void CharacterDrillForm::clearFeedback() {
-    feedbackTimer.setEnabled(false);
-    response.setCaption(u"");
-    response.repaint();
-}
-
-void CharacterDrillForm::setScore(std::int64_t score) {
-    score_ = score;
-    scoreValue.setCaption(decimalText(score_));
-    scoreValue.repaint();
-}
-
-void CharacterDrillForm::setPower(std::int64_t power) {
-    power_ = power;
-    powerValue.setCaption(decimalText(power_));
+void CharacterDrillForm::clearMessage() {
+    codeSpelling.setCaption(u"");
+    codeSpelling.repaint();
 }
 
 void CharacterDrillForm::showSlotsFor(std::string_view typed) {
@@ -146,21 +71,16 @@ void CharacterDrillForm::lightHintKey() {
     keyboardPicture.repaint();
 }
 
-void CharacterDrillForm::showTick(bool right) {
-    response.setCaption(std::u16string(1, right ? faces::tick : faces::cross));
-    response.setFontColor(right ? ui::colors::blue : ui::colors::red);
-    response.repaint();
-}
-
 void CharacterDrillForm::spellCode() {
     codeSpelling.setCaption(
         character_drill::spelledCodes(drilled_.entries()[askedPosition_].character, codes_));
     codeSpelling.repaint();
 }
 
-void CharacterDrillForm::endQuestion(bool right) {
-    const ui::Instant now = runtime().monotonicNow();
-    open_ = false;
+void CharacterDrillForm::questionOver(drill_round::Outcome outcome) {
+    const bool right = outcome == drill_round::Outcome::right;
+    if (!right)
+        spellCode();
     chooser_.record(askedPosition_, right);
     CharacterAnswer answer{
         .character = drilled_.entries()[askedPosition_].character,
@@ -168,16 +88,19 @@ void CharacterDrillForm::endQuestion(bool right) {
         .typed = typed_,
         .wrongPosition = std::nullopt,
         .right = right,
-        .powerLeft = power_,
+        .powerLeft = round_.power(),
         .msToEachLetter = msToEachLetter_,
-        .openedAt = openedAt_,
-        .judgedAt = now,
-        .scoreAfter = score_,
-        .level = level_,
-        .drilledMs = drilledMsBetween(startTime_, runtime().localDateTime()),
+        .openedAt = round_.openedAt(),
+        .judgedAt = runtime().monotonicNow(),
+        .scoreAfter = round_.score(),
+        .level = round_.level(),
+        .drilledMs = round_.drilledMs(),
     };
     if (judge_->wrongPosition())
         answer.wrongPosition = static_cast<int>(*judge_->wrongPosition());
     recorder().answerJudged(answer);
-    questionTimer.setEnabled(true);
+}
+
+void CharacterDrillForm::roundEnded(const DrillEnd& end) {
+    recorder().drillEnded(end);
 }

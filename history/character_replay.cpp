@@ -1,5 +1,6 @@
 #include "history/character_replay.h"
 
+#include "history/damaged_history.h"
 #include "history/database.h"
 #include "history/schema.h"
 
@@ -8,7 +9,7 @@
 namespace history {
 
 std::vector<PastCharacterAnswer> readPastCharacterAnswers(const std::filesystem::path& file,
-                                                          int cangjieVersion, std::string* whyNot) {
+                                                          int cangjieVersion, std::string* toTell) {
     std::vector<PastCharacterAnswer> answers;
     std::error_code error;
     if (!std::filesystem::exists(file, error))
@@ -26,8 +27,7 @@ std::vector<PastCharacterAnswer> readPastCharacterAnswers(const std::filesystem:
             answers.push_back({static_cast<char32_t>(rows.number(0)), rows.number(1) != 0});
         database.execute("COMMIT");
     } catch (const DatabaseError& failure) {
-        if (whyNot)
-            *whyNot = failure.what();
+        tellFailure(file, failure, toTell);
         answers.clear();
     }
     return answers;

@@ -1,14 +1,19 @@
 #include "history/csv_export.h"
 
 #include "base/letters.h"
+#include "history/damaged_history.h"
 #include "history/database.h"
 #include "history/schema.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -116,49 +121,204 @@ private:
     std::int64_t number_ = 0;
 };
 
-void exportRadicalQuestions(Database& database, std::ostream& out) {
-    Statement rows(database,
-                   "SELECT drill.id, drill.started_at_ms, question.asked, question.typed, "
-                   "question.right, question.power_left, question.response_ms "
-                   "FROM question JOIN drill ON drill.id = question.drill_id "
-                   "ORDER BY question.id");
-    QuestionNumbering numbering;
-    while (rows.step()) {
-        const std::int64_t drill = rows.number(0);
-        const std::string asked = rows.text(2);
-        const TypedFields typed = typedFields(rows, 3);
-        out << drill << ',' << isoUtc(rows.number(1)) << ',' << numbering.next(drill) << ','
-            << csvField(asked) << ',' << radicalText(asked) << ',' << typed.answer << ','
-            << csvField(typed.typed) << ',' << typed.typedCode << ',' << rows.number(4) << ','
-            << rows.number(5) << ',' << rows.number(6) << radicalKind << lineEnd;
+// The start of each drill as the export writes it, looked up by the drill's id (the last one
+// kept, since a drill's questions come together); empty where the drill's row cannot be read.
+class DrillStarts {
+public:
+    DrillStarts(Database& database, const std::string& table)
+        : lookup_(database, "SELECT started_at_ms FROM " + table + " WHERE id = ?1") {}
+
+    const std::string& of(std::int64_t drill) {
+        if (drill == drill_)
+            return start_;
+        drill_ = drill;
+        start_.clear();
+        lookup_.bind(1, drill);
+        try {
+            if (lookup_.step())
+                start_ = isoUtc(lookup_.number(0));
+        } catch (const DatabaseError& failure) {
+            if (!isDamage(failure.code()))
+                throw;
+        }
+        lookup_.reset();
+        return start_;
     }
+
+private:
+    Statement lookup_;
+    std::int64_t drill_ = 0;
+    std::string start_;
+};
+
+// What one probe of a table from an id on found: whether its pages there could be read, and the
+// first id at or after it.
+struct Probe {
+    bool readable = false;
+    std::optional<std::int64_t> firstId;
+};
+
+Probe probeFrom(Statement& probe, std::int64_t from) {
+    probe.bind(1, from);
+    Probe found;
+    try {
+        if (probe.step())
+            found.firstId = probe.number(0);
+        found.readable = true;
+    } catch (const DatabaseError& failure) {
+        if (!isDamage(failure.code()))
+            throw;
+    }
+    probe.reset();
+    return found;
+}
+
+// The first id from which the table can be read again, past the damaged pages from `from` on:
+// bounds further and further on are tried until one can be read, then the first bound that can
+// is found between it and the last that could not. Nothing when no bound can be read, and none
+// when what can be read holds no row.
+std::optional<std::int64_t> firstReadableFrom(Statement& probe, std::int64_t from) {
+    constexpr std::int64_t furthest = std::numeric_limits<std::int64_t>::max() / 2;
+    std::int64_t unreadable = from - 1;
+    std::int64_t readable = from;
+    Probe found = probeFrom(probe, readable);
+    for (std::int64_t step = 1; !found.readable; step *= 2) {
+        if (step > furthest)
+            return std::nullopt;
+        unreadable = readable;
+        readable = from + step;
+        found = probeFrom(probe, readable);
+    }
+    while (readable - unreadable > 1) {
+        const std::int64_t middle = unreadable + (readable - unreadable) / 2;
+        if (Probe atMiddle = probeFrom(probe, middle); atMiddle.readable) {
+            readable = middle;
+            found = atMiddle;
+        } else {
+            unreadable = middle;
+        }
+    }
+    return found.firstId;
+}
+
+// Steps through the rows of one table in the order of their ids: rows, whose first column is
+// the id, from the id bound to its first parameter on; probe, the first id from its parameter
+// on. A damaged page is stepped over; since ids are given in order from 1 and never taken back,
+// each id missing between two rows read is a row that could not be read. Where the table's
+// pages past the last row read cannot be reached, how many rows it held there is not known.
+// each(rows) writes the row and says so; a row it finds unwritable counts as unread.
+template <typename EachRow>
+void readPastDamage(Statement& rows, Statement& probe, ExportReport& report, EachRow&& each) {
+    std::int64_t lastRead = 0;
+    std::int64_t from = 1;
+    for (;;) {
+        rows.bind(1, from);
+        try {
+            while (rows.step()) {
+                const std::int64_t id = rows.number(0);
+                report.rowsUnread += id - lastRead - 1;
+                lastRead = id;
+                if (each(rows))
+                    ++report.rowsWritten;
+                else
+                    ++report.rowsUnread;
+            }
+            rows.reset();
+            return;
+        } catch (const DatabaseError& failure) {
+            rows.reset();
+            if (!isDamage(failure.code()))
+                throw;
+            if (report.damage.empty())
+                report.damage = failure.what();
+        }
+        // Past the row that failed, even when the probe could read its id.
+        const auto resume = firstReadableFrom(probe, std::max(lastRead, from) + 1);
+        if (!resume) {
+            report.endUnreadable = true;
+            return;
+        }
+        from = *resume;
+    }
+}
+
+// Whether any of the columns the layout never leaves empty is empty: a row on a page cut short
+// reads so, its content lost.
+bool anyNull(const Statement& row, std::initializer_list<int> columns) {
+    return std::ranges::any_of(columns, [&](int column) { return row.isNull(column); });
+}
+
+// The statements that read one table past its damaged pages: its columns from an id on, and
+// the first id from one on; from the table itself, whatever becomes of its indexes.
+std::string rowsFrom(const std::string& table, const std::string& columns) {
+    return "SELECT id, " + columns + " FROM " + table + " NOT INDEXED WHERE id >= ?1 ORDER BY id";
+}
+
+std::string firstIdFrom(const std::string& table) {
+    return "SELECT id FROM " + table + " NOT INDEXED WHERE id >= ?1 ORDER BY id LIMIT 1";
+}
+
+void exportRadicalQuestions(Database& database, std::ostream& out, ExportReport& report) {
+    Statement rows(database,
+                   rowsFrom("question", "drill_id, asked, typed, right, power_left, response_ms"));
+    Statement probe(database, firstIdFrom("question"));
+    DrillStarts starts(database, "drill");
+    QuestionNumbering numbering;
+    readPastDamage(rows, probe, report, [&](const Statement& row) {
+        if (anyNull(row, {1, 2, 4, 5, 6}))
+            return false;
+        const std::int64_t drill = row.number(1);
+        const std::string asked = row.text(2);
+        const TypedFields typed = typedFields(row, 3);
+        out << drill << ',' << starts.of(drill) << ',' << numbering.next(drill) << ','
+            << csvField(asked) << ',' << radicalText(asked) << ',' << typed.answer << ','
+            << csvField(typed.typed) << ',' << typed.typedCode << ',' << row.number(4) << ','
+            << row.number(5) << ',' << row.number(6) << radicalKind << lineEnd;
+        return true;
+    });
 }
 
 // After the radicals' rows: a question of the characters drill leaves the asked letter and its
 // radical empty; its answer is "code" when the code was typed whole, else as a radical's for the
 // wrong character typed, or a timeout.
-void exportCharacterQuestions(Database& database, std::ostream& out) {
-    Statement rows(database,
-                   "SELECT d.id, d.started_at_ms, q.wrong_typed, q.right, q.power_left, "
-                   "q.response_ms, q.character, q.cangjie_version, q.letters, q.wrong_position, "
-                   "q.letter_ms "
-                   "FROM character_question AS q JOIN character_drill AS d ON d.id = q.drill_id "
-                   "ORDER BY q.id");
+void exportCharacterQuestions(Database& database, std::ostream& out, ExportReport& report) {
+    Statement rows(database, rowsFrom("character_question",
+                                      "drill_id, wrong_typed, right, power_left, response_ms, "
+                                      "character, cangjie_version, letters, wrong_position, "
+                                      "letter_ms"));
+    Statement probe(database, firstIdFrom("character_question"));
+    DrillStarts starts(database, "character_drill");
     QuestionNumbering numbering;
-    while (rows.step()) {
-        const std::int64_t drill = rows.number(0);
-        const bool right = rows.number(3) != 0;
-        TypedFields typed = typedFields(rows, 2);
+    readPastDamage(rows, probe, report, [&](const Statement& row) {
+        if (anyNull(row, {1, 3, 4, 5, 6, 7, 8, 10}))
+            return false;
+        const std::int64_t drill = row.number(1);
+        const bool right = row.number(3) != 0;
+        TypedFields typed = typedFields(row, 2);
         if (right)
             typed.answer = "code";
-        out << drill << ',' << isoUtc(rows.number(1)) << ',' << numbering.next(drill) << ",,,"
+        out << drill << ',' << starts.of(drill) << ',' << numbering.next(drill) << ",,,"
             << typed.answer << ',' << csvField(typed.typed) << ',' << typed.typedCode << ','
-            << rows.number(3) << ',' << rows.number(4) << ',' << rows.number(5) << ",character,"
-            << utf8(static_cast<char32_t>(rows.number(6))) << ',' << rows.number(7) << ','
-            << csvField(rows.text(8)) << ','
-            << (rows.isNull(9) ? std::string() : std::to_string(rows.number(9))) << ','
-            << csvField(rows.text(10)) << lineEnd;
-    }
+            << row.number(3) << ',' << row.number(4) << ',' << row.number(5) << ",character,"
+            << utf8(static_cast<char32_t>(row.number(6))) << ',' << row.number(7) << ','
+            << csvField(row.text(8)) << ','
+            << (row.isNull(9) ? std::string() : std::to_string(row.number(9))) << ','
+            << csvField(row.text(10)) << lineEnd;
+        return true;
+    });
+}
+
+// "the export holds the 3208 questions that could still be read; 120 could not be"
+std::string salvageText(const ExportReport& report) {
+    std::string text = "the export holds the " + std::to_string(report.rowsWritten) +
+                       (report.rowsWritten == 1 ? " question" : " questions") +
+                       " that could still be read; ";
+    if (report.endUnreadable)
+        return text + (report.rowsUnread > 0
+                           ? "at least " + std::to_string(report.rowsUnread) + " could not be"
+                           : "some could not be");
+    return text + (report.rowsUnread > 0 ? std::to_string(report.rowsUnread) + " could not be"
+                                         : "none was lost");
 }
 
 } // namespace
@@ -176,42 +336,68 @@ std::string csvField(const std::string& text) {
     return quoted;
 }
 
-void exportQuestions(const std::filesystem::path& history, std::ostream& out) {
+ExportReport exportQuestions(const std::filesystem::path& history, std::ostream& out) {
     out << header << lineEnd;
+    ExportReport report;
     std::error_code error;
     if (!std::filesystem::exists(history, error))
-        return;
-    Database database(history, readingModeFor(history));
-    database.execute("BEGIN");
-    exportRadicalQuestions(database, out);
-    if (schemaVersion(database) >= firstCharactersSchemaVersion)
-        exportCharacterQuestions(database, out);
-    database.execute("COMMIT");
+        return report;
+    try {
+        Database database(history, readingModeFor(history));
+        try {
+            checkIntact(database);
+        } catch (const DatabaseError& failure) {
+            if (!isDamage(failure.code()))
+                throw;
+            report.damage = failure.what();
+            // A file cut short is refused whole, as its first page counts more pages than it
+            // holds; taken as the pages it holds, those can be read. The connection only reads.
+            database.execute("PRAGMA writable_schema = ON");
+        }
+        database.execute("BEGIN");
+        exportRadicalQuestions(database, out, report);
+        if (schemaVersion(database) >= firstCharactersSchemaVersion)
+            exportCharacterQuestions(database, out, report);
+        database.rollbackIfOpen();
+    } catch (const DatabaseError& failure) {
+        // The file's first page, or the layout on it, cannot be read (its tables are then
+        // missing): none of its rows can.
+        if (!isDamage(failure.code()) && report.damage.empty())
+            throw;
+        if (report.damage.empty())
+            report.damage = failure.what();
+        report.endUnreadable = true;
+    }
+    return report;
 }
 
-} // namespace history
-
-namespace history {
-
 bool exportQuestionsToFile(const std::filesystem::path& history,
-                           const std::filesystem::path& target, std::string& whyNot) {
+                           const std::filesystem::path& target, std::string& toTell,
+                           WhenDamaged whenDamaged) {
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out) {
-        whyNot = "cannot write " + target.string() + " (" + std::strerror(errno) + ")";
+        toTell = "cannot write " + target.string() + " (" + std::strerror(errno) + ")";
         return false;
     }
+    ExportReport report;
     try {
-        exportQuestions(history, out);
+        report = exportQuestions(history, out);
     } catch (const DatabaseError& failure) {
-        whyNot = "cannot read the history " + history.string() + ": " + failure.what();
+        toTell = "cannot read the history " + history.string() + ": " + failure.what();
         return false;
     }
     out.close();
     if (!out) {
-        whyNot = "cannot write " + target.string() + " (" + std::strerror(errno) + ")";
+        toTell = "cannot write " + target.string() + " (" + std::strerror(errno) + ")";
         return false;
     }
-    return true;
+    if (report.damage.empty())
+        return true;
+    toTell = (whenDamaged == WhenDamaged::moveAside
+                  ? setAsideAfterReading(history, report.damage)
+                  : "the history " + history.string() + " is damaged (" + report.damage + ")") +
+             "; " + salvageText(report);
+    return false;
 }
 
 } // namespace history

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -34,14 +35,30 @@ namespace history {
 //                              none
 //   letter_ms                  the milliseconds from the question's opening to each character
 //                              typed, comma-separated ("412,803,1190")
-// A missing history gives the header row alone. Reads the history read-only; throws
-// DatabaseError when it cannot be read.
-void exportQuestions(const std::filesystem::path& history, std::ostream& out);
+// A missing history gives the header row alone. Reads the history read-only, and never writes
+// it. A damaged history (damaged_history.h) gives every row that can still be read: a row on a
+// damaged page is left out, and so is the start of a drill whose row cannot be read. Throws
+// DatabaseError when the history cannot be read for another reason.
+struct ExportReport {
+    std::int64_t rowsWritten = 0;
+    std::string damage; // SQLite's words for the damage met; empty when none was
+    std::int64_t rowsUnread = 0;
+    // Rows past the last one read could not be reached: how many there were is not known.
+    bool endUnreadable = false;
+};
+ExportReport exportQuestions(const std::filesystem::path& history, std::ostream& out);
 
-// Writes the export into the file target, replacing it. False, with the reason in whyNot, when
-// the history cannot be read or the file cannot be written.
+// What becomes of a damaged history that is exported: the user's history is moved aside as
+// the drill moves it; a file named for the export alone stays where it is.
+enum class WhenDamaged { moveAside, leaveInPlace };
+
+// Writes the export into the file target, replacing it. True when every row is written; else
+// false, with the one line to tell in toTell: the history cannot be read, the file cannot be
+// written, or the history is damaged, and then target holds every row that could still be read
+// and the line says how many could not.
 bool exportQuestionsToFile(const std::filesystem::path& history,
-                           const std::filesystem::path& target, std::string& whyNot);
+                           const std::filesystem::path& target, std::string& toTell,
+                           WhenDamaged whenDamaged);
 
 // The field quoted as RFC 4180 asks, when it needs it.
 std::string csvField(const std::string& text);

@@ -1,12 +1,12 @@
 #include "history/history_recorder.h"
 
+#include "history/damaged_history.h"
 #include "history/schema.h"
 #include "history/wall_clock.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <exception>
 #include <system_error>
@@ -16,32 +16,9 @@ namespace history {
 namespace {
 
 constexpr double microsecondsPerMillisecond = 1000;
-constexpr const char* damagedSuffix = ".damaged-";
-// The files SQLite keeps beside a history: its log and the log's index.
-constexpr std::array<const char*, 3> companionSuffixes{"", "-wal", "-shm"};
 
 std::int64_t millisecondsBetween(std::int64_t from, std::int64_t to) {
     return std::llround(static_cast<double>(to - from) / microsecondsPerMillisecond);
-}
-
-bool isDamage(int code) {
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-}
-
-std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    std::filesystem::path named = file;
-    named += suffix;
-    return named;
-}
-
-// history.sqlite.damaged-20261215-120000, with -2, -3... if that name is taken.
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    const std::string base = std::string(damagedSuffix) + localTimestampNow();
-    std::filesystem::path aside = withSuffix(file, base);
-    std::error_code error;
-    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt)
-        aside = withSuffix(file, base + "-" + std::to_string(attempt));
-    return aside;
 }
 
 // The record of a character question as the history keeps it: the right letters apart from the
@@ -80,7 +57,9 @@ CharacterQuestionRow characterQuestionRow(const CharacterAnswer& answer, std::in
 HistoryRecorder::HistoryRecorder(std::filesystem::path file, Report report)
     : file_(std::move(file)), report_(std::move(report)) {}
 
-HistoryRecorder::~HistoryRecorder() = default;
+HistoryRecorder::~HistoryRecorder() {
+    finishOpening();
+}
 
 void HistoryRecorder::open() {
     if (opened_)
@@ -98,7 +77,23 @@ void HistoryRecorder::open() {
         return;
     }
     try {
-        openWriter();
+        opening_ = std::async(std::launch::async,
+                              [file = file_] { return std::make_unique<HistoryWriter>(file); });
+    } catch (const std::exception& failure) { // no thread to open it on
+        stop(file_.string() + ": " + failure.what());
+    }
+}
+
+bool HistoryRecorder::recording() {
+    finishOpening();
+    return writer_ != nullptr;
+}
+
+void HistoryRecorder::finishOpening() {
+    if (!opening_.valid())
+        return;
+    try {
+        writer_ = opening_.get();
     } catch (const DatabaseError& failure) {
         if (isDamage(failure.code()))
             moveAsideAndStartAgain(failure.what());
@@ -115,30 +110,25 @@ void HistoryRecorder::openWriter() {
 
 void HistoryRecorder::moveAsideAndStartAgain(const std::string& why) {
     writer_.reset();
-    const std::filesystem::path aside = asideName(file_);
-    for (const char* suffix : companionSuffixes) {
-        std::error_code error;
-        const std::filesystem::path companion = withSuffix(file_, suffix);
-        if (!std::filesystem::exists(companion, error))
-            continue;
-        std::filesystem::rename(companion, withSuffix(aside, suffix), error);
-        if (error) {
-            stop(file_.string() + " is damaged (" + why + ") and cannot be moved aside (" +
-                 error.message() + ")");
-            return;
-        }
+    std::optional<std::filesystem::path> aside;
+    try {
+        aside = moveAsideIfDamaged(file_);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        stop(notMovedAsideLine(file_, why, failure));
+        return;
     }
     drillId_.reset();
     characterDrillId_.reset();
     try {
         openWriter();
     } catch (const std::exception& failure) {
-        stop(file_.string() + " is damaged (" + why + "), was moved aside as " +
-             aside.filename().string() + ", and no new history can start: " + failure.what());
+        const std::string where =
+            aside ? ", was moved aside as " + aside->filename().string() : std::string();
+        stop(file_.string() + " is damaged (" + why + ")" + where +
+             ", and no new history can start: " + failure.what());
         return;
     }
-    report_(file_.string() + " was damaged (" + why + "); it was moved aside as " +
-            aside.filename().string() + " and a new history starts");
+    report_(movedAsideLine(file_, why, aside));
 }
 
 void HistoryRecorder::stop(const std::string& why) {
@@ -151,6 +141,7 @@ void HistoryRecorder::stop(const std::string& why) {
 template <typename Write> void HistoryRecorder::write(Write&& write) {
     if (!opened_)
         open();
+    finishOpening();
     for (int attempt = 0; writer_ && attempt < 2; ++attempt) {
         try {
             write(*writer_);

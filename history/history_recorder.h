@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +34,13 @@ public:
 
     // Opens the history, making its folder and file when missing, its layout in one
     // transaction. Meant to be called once the window has shown its first frame; the first
-    // answer opens it if nothing has yet. Opens once: later calls do nothing.
+    // answer opens it if nothing has yet. Opens once: later calls do nothing. The file is
+    // opened and every page of it checked on a thread of its own, which takes a moment on a
+    // long history (the figures are in the benchmarks' log): the drill goes on meanwhile, and the
+    // first write, or the recorder's end, waits for it and tells what it found.
     void open();
-    bool recording() const { return writer_ != nullptr; }
+    // Whether answers are recorded; waits for the opening.
+    bool recording();
 
     // What the drill tells its recorder. The date-time is the local one of the drill's first
     // question (days since 30 December 1899); instants are microseconds on the monotonic clock.
@@ -50,6 +55,8 @@ public:
     void characterDrillEnded(const DrillEnd& end);
 
 private:
+    // Takes the writer the opening thread made, or what kept it from being made.
+    void finishOpening();
     void openWriter();
     void moveAsideAndStartAgain(const std::string& why);
     void stop(const std::string& why);
@@ -62,6 +69,7 @@ private:
     Report report_;
     bool opened_ = false;
     bool recordedAny_ = false;
+    std::future<std::unique_ptr<HistoryWriter>> opening_;
     std::unique_ptr<HistoryWriter> writer_;
 
     // The drill being recorded; it has an id once its first answer is written.

@@ -1,5 +1,6 @@
 #include "history/history_writer.h"
 
+#include "history/damaged_history.h"
 #include "history/schema.h"
 
 #include <sqlite3.h>
@@ -40,6 +41,10 @@ Database& configured(Database& database) {
     sqlite3_busy_timeout(database.handle(), HistoryWriter::busyTimeoutMs);
     if (sqlite3_db_readonly(database.handle(), "main") == 1)
         throw DatabaseError(SQLITE_READONLY, "the history file is read-only");
+    // Nothing is written into a damaged file, where a write could spread the damage: the
+    // first write, the switch to the log, comes after the check.
+    if (database.queryNumber("PRAGMA page_count") > 0)
+        checkIntact(database);
     // Two programs opening a new history at once: SQLite refuses the switch to the log, or the
     // first write, at once rather than through the busy handler while the other holds its lock
     // for the same steps. Every step may be taken again, so they are, for as long as the

@@ -67,8 +67,9 @@ public:
     // SQLite's default of 2 MiB, which a long history would fill.
     static constexpr int pageCacheBytes = 256 * 1024;
 
-    // Opens the file, creating it when missing, and brings its layout up to date in one
-    // transaction.
+    // Opens the file, creating it when missing, checks that no page of it is damaged
+    // (checkIntact: DatabaseError with SQLITE_CORRUPT when one is, before anything is written)
+    // and brings its layout up to date in one transaction.
     explicit HistoryWriter(const std::filesystem::path& file);
     ~HistoryWriter();
 

@@ -1,6 +1,7 @@
 #include "history/progress_query.h"
 
 #include "base/letters.h"
+#include "history/damaged_history.h"
 #include "history/database.h"
 #include "history/schema.h"
 
@@ -148,7 +149,7 @@ ProgressSummary emptySummary() {
 
 } // namespace
 
-ProgressSummary readProgress(const std::filesystem::path& file, std::string* whyNot) {
+ProgressSummary readProgress(const std::filesystem::path& file, std::string* toTell) {
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return emptySummary();
@@ -169,8 +170,7 @@ ProgressSummary readProgress(const std::filesystem::path& file, std::string* why
         database.execute("COMMIT");
         return summary;
     } catch (const DatabaseError& failure) {
-        if (whyNot)
-            *whyNot = failure.what();
+        tellFailure(file, failure, toTell);
         return emptySummary();
     }
 }

@@ -10,7 +10,8 @@ namespace history {
 // Reads what the progress window shows from the history file, in one read transaction. The file
 // is opened read-only: it is never written nor created, and no history of an older version is
 // migrated (it is read as it is). A missing file gives an empty summary; so does a file that
-// cannot be read, and then whyNot, when given, tells why in a few words.
+// cannot be read, and then toTell, when given, holds the one line to tell: why it cannot be read,
+// or, for a damaged file, which is moved aside (damaged_history.h), where its answers now are.
 //
 // Letters: every answer counts but ESC, which quits rather than answers; the median response is
 // over the answers typed (not those whose power ran out), the mean of the two middle ones when
@@ -19,6 +20,6 @@ namespace history {
 // and right answers by version; code slips: each wrong character typed after the same right
 // letters of a character, most frequent first. A history from before the characters drill has
 // none.
-ProgressSummary readProgress(const std::filesystem::path& file, std::string* whyNot = nullptr);
+ProgressSummary readProgress(const std::filesystem::path& file, std::string* toTell = nullptr);
 
 } // namespace history

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iterator>
 
 namespace progress {
 
@@ -30,65 +29,38 @@ year_month_day dateOf(std::int64_t day) {
     return year_month_day{sys_days{days{day}}};
 }
 
-std::int64_t dayOf(const year_month_day& date) {
-    return sys_days{date}.time_since_epoch().count();
-}
-
-// How far apart the date ticks lie: a number of days (weeks start on Mondays), months or years.
+// What a date tick marks: the first drill of a day, of a week (weeks start on Mondays), of a
+// month or of a year.
 enum class Unit { day, week, month, year };
-struct TickStep {
-    Unit unit;
-    int count;
-};
-constexpr TickStep tickSteps[] = {
-    {Unit::day, 1},   {Unit::day, 2},   {Unit::week, 1},  {Unit::week, 2},
-    {Unit::month, 1}, {Unit::month, 2}, {Unit::month, 3}, {Unit::month, 6},
-    {Unit::year, 1},  {Unit::year, 2},  {Unit::year, 5},  {Unit::year, 10},
-};
+constexpr Unit units[] = {Unit::day, Unit::week, Unit::month, Unit::year};
 
-bool isTickDay(std::int64_t day, std::int64_t firstDay, TickStep step) {
+// A number that stays the same through each day, week, month or year and changes between them.
+std::int64_t periodOf(std::int64_t day, Unit unit) {
+    // 5 January 1970, the first Monday of the epoch, is day 4.
+    constexpr std::int64_t firstMonday = 4;
     const year_month_day date = dateOf(day);
-    switch (step.unit) {
+    switch (unit) {
     case Unit::day:
-        return (day - firstDay) % step.count == 0;
-    case Unit::week: {
-        if (weekday{sys_days{days{day}}} != Monday)
-            return false;
-        // Counted from the Monday of 5 January 1970, so that fortnights do not move with the range.
-        constexpr std::int64_t firstMonday = 4;
-        return floorDiv(day - firstMonday, 7) % step.count == 0;
-    }
+        return day;
+    case Unit::week:
+        return floorDiv(day - firstMonday, 7);
     case Unit::month:
-        return date.day() == std::chrono::day{1} &&
-               (static_cast<unsigned>(date.month()) - 1) % step.count == 0;
+        return std::int64_t{static_cast<int>(date.year())} * 12 +
+               static_cast<unsigned>(date.month());
     case Unit::year:
-        return date.day() == std::chrono::day{1} && date.month() == January &&
-               static_cast<int>(date.year()) % step.count == 0;
+        return static_cast<int>(date.year());
     }
-    return false;
+    return day;
 }
 
-// The next candidate day after day: the first of the next month for months and years, so that a
-// year's range is walked in a few dozen steps.
-std::int64_t nextCandidate(std::int64_t day, TickStep step) {
-    if (step.unit == Unit::day || step.unit == Unit::week)
-        return day + 1;
-    const year_month_day date = dateOf(day);
-    return dayOf(year_month_day{date.year(), date.month(), std::chrono::day{1}} + months{1});
-}
-
-std::vector<std::int64_t> tickDays(std::int64_t firstDay, std::int64_t endDay, TickStep step) {
-    std::vector<std::int64_t> ticks;
-    std::int64_t day = firstDay;
-    if (step.unit == Unit::month || step.unit == Unit::year) {
-        const year_month_day first = dateOf(firstDay);
-        if (first.day() != std::chrono::day{1})
-            day = nextCandidate(firstDay, step);
-    }
-    for (; day < endDay; day = nextCandidate(day, step))
-        if (isTickDay(day, firstDay, step))
-            ticks.push_back(day);
-    return ticks;
+// The drills that begin a period of the unit: the first, and each in another period than the
+// drill before it.
+std::vector<std::size_t> periodStarts(std::span<const std::int64_t> drillDays, Unit unit) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < drillDays.size(); ++i)
+        if (i == 0 || periodOf(drillDays[i], unit) != periodOf(drillDays[i - 1], unit))
+            starts.push_back(i);
+    return starts;
 }
 
 std::u16string dateLabel(const year_month_day& date, Unit unit) {
@@ -101,23 +73,29 @@ std::u16string dateLabel(const year_month_day& date, Unit unit) {
     return label;
 }
 
-std::vector<ChartTick> dateTicks(std::int64_t firstDay, std::int64_t endDay,
-                                 const std::function<double(std::int64_t)>& xOfDay, int maxTicks) {
-    TickStep step = std::end(tickSteps)[-1];
-    std::vector<std::int64_t> days;
-    for (const TickStep candidate : tickSteps) {
-        days = tickDays(firstDay, endDay, candidate);
-        step = candidate;
-        if (static_cast<int>(days.size()) <= maxTicks)
+// The days of the drills marked under them in the finest unit that needs at most maxTicks
+// ticks, leaving out a tick that would come closer than minSpacing to the one before.
+std::vector<ChartTick> dayTicks(std::span<const std::int64_t> drillDays,
+                                const std::function<double(std::size_t)>& xOfDrill, int maxTicks,
+                                int minSpacing) {
+    Unit unit = units[0];
+    std::vector<std::size_t> starts;
+    for (const Unit candidate : units) {
+        unit = candidate;
+        starts = periodStarts(drillDays, unit);
+        if (static_cast<int>(starts.size()) <= maxTicks)
             break;
     }
     std::vector<ChartTick> ticks;
     int shownYear = 0;
-    for (const std::int64_t day : days) {
-        const year_month_day date = dateOf(day);
-        ChartTick tick{xOfDay(day), dateLabel(date, step.unit), {}};
+    for (const std::size_t drill : starts) {
+        const double x = xOfDrill(drill);
+        if (!ticks.empty() && x - ticks.back().position < minSpacing)
+            continue;
+        const year_month_day date = dateOf(drillDays[drill]);
+        ChartTick tick{x, dateLabel(date, unit), {}};
         const int year = static_cast<int>(date.year());
-        if (step.unit != Unit::year && year != shownYear)
+        if (unit != Unit::year && year != shownYear)
             tick.secondLine = decimalText(year) + u"年";
         shownYear = year;
         ticks.push_back(std::move(tick));
@@ -145,18 +123,15 @@ ScoreChart layOutScoreChart(std::span<const history::DrillPoint> drills, ui::Rec
     if (drills.empty())
         return chart;
 
-    std::vector<std::int64_t> localTimes;
-    localTimes.reserve(drills.size());
-    for (const history::DrillPoint& drill : drills)
-        localTimes.push_back(toLocal(drill.startedAtMs));
-    const auto [earliest, latest] = std::minmax_element(localTimes.begin(), localTimes.end());
-    const std::int64_t firstDay = floorDiv(*earliest, millisecondsPerDay);
-    const std::int64_t endDay = floorDiv(*latest, millisecondsPerDay) + 1;
-    const double spanMs = static_cast<double>((endDay - firstDay) * millisecondsPerDay);
-    const auto xOfMs = [&](std::int64_t localMs) {
-        return plot.left +
-               static_cast<double>(localMs - firstDay * millisecondsPerDay) / spanMs * plot.width;
+    // Each drill its own step along the plot, at the step's middle.
+    const double drillStep = static_cast<double>(plot.width) / static_cast<double>(drills.size());
+    const auto xOfDrill = [&](std::size_t i) {
+        return plot.left + (static_cast<double>(i) + 0.5) * drillStep;
     };
+    std::vector<std::int64_t> drillDays;
+    drillDays.reserve(drills.size());
+    for (const history::DrillPoint& drill : drills)
+        drillDays.push_back(floorDiv(toLocal(drill.startedAtMs), millisecondsPerDay));
 
     const auto [lowest, highest] =
         std::minmax_element(drills.begin(), drills.end(), [](const auto& a, const auto& b) {
@@ -178,12 +153,9 @@ ScoreChart layOutScoreChart(std::span<const history::DrillPoint> drills, ui::Rec
     };
 
     for (std::size_t i = 0; i < drills.size(); ++i)
-        chart.points.push_back(
-            {xOfMs(localTimes[i]), yOfScore(drills[i].finalScore), drills[i].graduated});
-    const int maxTicks = std::max(1, plot.width / std::max(minTickSpacing, 1));
-    chart.dateTicks = dateTicks(
-        firstDay, endDay, [&](std::int64_t day) { return xOfMs(day * millisecondsPerDay); },
-        maxTicks);
+        chart.points.push_back({xOfDrill(i), yOfScore(drills[i].finalScore), drills[i].graduated});
+    const int spacing = std::max(minTickSpacing, 1);
+    chart.dateTicks = dayTicks(drillDays, xOfDrill, std::max(1, plot.width / spacing), spacing);
     for (std::int64_t score = bottom; score <= top; score += step)
         chart.scoreTicks.push_back({yOfScore(score), groupedDecimal(score), {}});
     if (graduationScore > bottom && graduationScore <= top)

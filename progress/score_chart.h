@@ -28,10 +28,11 @@ struct ChartTick {
     std::u16string secondLine; // the year under a date where the year starts or changes
 };
 
-// Every drill's final score over the calendar, laid out in a plot area. Along the bottom runs
-// the calendar from the first drill's day to the end of the last drill's day, each drill at its
-// start; along the left the scores from zero (or the lowest score, if below) to a round number
-// above the best.
+// Every drill's final score in the order drilled, laid out in a plot area. Along the bottom the
+// drills stand side by side, evenly spaced, however many a day holds, and under them the days
+// are marked: a date under the first drill of a day (or, where the days are too many to name
+// each, of a week, a month or a year); along the left the scores from zero (or the lowest
+// score, if below) to a round number above the best.
 struct ScoreChart {
     ui::Rect plot;
     std::vector<ChartPoint> points; // oldest first
@@ -41,6 +42,7 @@ struct ScoreChart {
 };
 
 // minTickSpacing: the fewest pixels between two date ticks, so that their labels do not meet.
+// The drills are taken in the order given, oldest first.
 ScoreChart layOutScoreChart(std::span<const history::DrillPoint> drills, ui::Rect plot,
                             const ToLocalTime& toLocal, int minTickSpacing);
 

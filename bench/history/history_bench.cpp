@@ -1,7 +1,8 @@
 // The history's costs, without a window: recording an answer on an empty and on a year-long
 // history, what waiting for the disk would add, the file's size per question, opening the
-// history, reading the progress summary from a year of drilling, and choosing the characters
-// drill's next character after a year of its answers.
+// history and the check of its pages that opening makes, reading the progress summary from a
+// year of drilling, and choosing the characters drill's next character after a year of its
+// answers.
 #include "base/letters.h"
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
@@ -9,6 +10,7 @@
 #include "character_drill/drilled_characters.h"
 #include "characters/character_chooser.h"
 #include "history/character_replay.h"
+#include "history/damaged_history.h"
 #include "history/database.h"
 #include "history/history_recorder.h"
 #include "history/history_writer.h"
@@ -105,6 +107,9 @@ Spread recordAnswers(const std::filesystem::path& file) {
         throw std::runtime_error("the history reported: " + line);
     });
     recorder.open();
+    // In the drill the opening, on its own thread, is over long before the first answer.
+    if (!recorder.recording())
+        throw std::runtime_error("the history was not opened");
     recorder.drillStarted(46371.5, 0);
     std::vector<double> costs;
     std::vector<double> processor;
@@ -196,6 +201,16 @@ double openMicroseconds(const std::filesystem::path& file) {
         throw std::runtime_error("the history reported: " + line);
     });
     recorder.open();
+    if (!recorder.recording())
+        throw std::runtime_error("the history was not opened");
+    return microsecondsSince(start);
+}
+
+// The check of every page the writer makes before its first write, alone.
+double checkMicroseconds(const std::filesystem::path& file) {
+    const auto start = SteadyClock::now();
+    history::Database database(file, history::readingModeFor(file));
+    history::checkIntact(database);
     return microsecondsSince(start);
 }
 
@@ -293,10 +308,12 @@ int main() {
 
         std::vector<double> newOpens;
         std::vector<double> yearOpens;
+        std::vector<double> yearChecks;
         for (int run = 0; run < opens; ++run) {
             newOpens.push_back(
                 openMicroseconds(folder / ("new-" + std::to_string(run) + ".sqlite")));
             yearOpens.push_back(openMicroseconds(year));
+            yearChecks.push_back(checkMicroseconds(year));
         }
 
         bench::printRow({"History: recording an answer on an empty history (committed on the "
@@ -344,11 +361,18 @@ int main() {
                  std::to_string(choice.drilledStep) + " drilled",
              "≤ " + bench::fixed(choiceGoalMicroseconds, 0) + " µs",
              choice.longestProcessorMicroseconds <= choiceGoalMicroseconds});
-        bench::printRow({"History: opening it after the first frame, new / year-long",
+        bench::printRow({"History: opening it after the first frame (on its own thread), new / "
+                         "year-long",
                          bench::fixed(bench::median(newOpens) / 1000, 1) + " ms / " +
                              bench::fixed(bench::median(yearOpens) / 1000, 1) + " ms (median of " +
                              std::to_string(opens) + ")",
-                         "none (after the first frame, during the intro)", true});
+                         "none (off the drill's thread; the first answer waits for it)", true});
+        bench::printRow({"History: of which checking every page of the year-long history before "
+                         "the first write (quick_check, " +
+                             bench::fixed(bytes / 1048576.0, 1) + " MiB)",
+                         bench::fixed(bench::median(yearChecks) / 1000, 1) + " ms (median of " +
+                             std::to_string(opens) + ")",
+                         "none (say it)", true});
         bench::printRow({"History: tallying a year-long history of the first layout (once, "
                          "on upgrading)",
                          bench::fixed(written.migrateSeconds, 1) + " s", "none (say it)", true});

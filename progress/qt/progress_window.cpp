@@ -1,7 +1,9 @@
 #include "progress/qt/progress_window.h"
 
 #include "progress/progress_layout.h"
+#include "progress/progress_painting.h"
 #include "progress/progress_texts.h"
+#include "progress/qt/qt_canvas.h"
 #include "ui/qt/qt_conversions.h"
 
 #include <QDateTime>
@@ -16,7 +18,18 @@ std::int64_t localTimeMs(std::int64_t utcMs) {
     return utcMs + std::int64_t{local.offsetFromUtc()} * 1000;
 }
 
-ProgressWindow::ProgressWindow(progress::ProgressView view) : painter_(std::move(view)) {
+QImage renderProgress(const progress::ProgressView& view, qreal devicePixelRatio,
+                      progress::ProgressPage page) {
+    const ui::Size size = progress::layout::windowSize;
+    QImage image(qRound(size.width * devicePixelRatio), qRound(size.height * devicePixelRatio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    progress::paintProgress(*canvasOn(painter), view, page);
+    return image;
+}
+
+ProgressWindow::ProgressWindow(progress::ProgressView view) : view_(std::move(view)) {
     const ui::Size size = progress::layout::windowSize;
     setFixedSize(size.width, size.height);
     setWindowTitle(qtui::toQString(progress_texts::windowTitle));
@@ -26,11 +39,11 @@ ProgressWindow::ProgressWindow(progress::ProgressView view) : painter_(std::move
 
 void ProgressWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter_.paint(painter, page_);
+    progress::paintProgress(*canvasOn(painter), view_, page_);
 }
 
 void ProgressWindow::turnTo(progress::ProgressPage page) {
-    if (painter_.view().empty || page == page_)
+    if (view_.empty || page == page_)
         return;
     page_ = page;
     update();
@@ -45,6 +58,8 @@ void ProgressWindow::mousePressEvent(QMouseEvent* event) {
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         turnTo(progress::otherPage(page_));
+    else if (event->key() == Qt::Key_Escape)
+        close();
     else
         QWidget::keyPressEvent(event);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "progress/qt/progress_painter.h"
+#include "progress/progress_page.h"
+#include "progress/progress_view.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -12,8 +14,13 @@ namespace progress_qt {
 // since the Unix epoch.
 std::int64_t localTimeMs(std::int64_t utcMs);
 
+// The whole window as it paints itself, at the given pixel density.
+QImage renderProgress(const progress::ProgressView& view, qreal devicePixelRatio = 1.0,
+                      progress::ProgressPage page = progress::ProgressPage::radicals);
+
 // The progress window: a fixed-size window that paints the history's summary, one page at a
-// time; a click on a page's tab, or Tab, turns the page. It only reads what it was given.
+// time; a click on a page's tab, or Tab, turns the page, and Escape closes the window. It only
+// reads what it was given.
 class ProgressWindow : public QWidget {
 public:
     explicit ProgressWindow(progress::ProgressView view);
@@ -28,7 +35,7 @@ protected:
 private:
     void turnTo(progress::ProgressPage page);
 
-    ProgressPainter painter_;
+    progress::ProgressView view_;
     progress::ProgressPage page_ = progress::ProgressPage::radicals;
 };
 

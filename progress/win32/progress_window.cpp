@@ -1,6 +1,7 @@
 #include "progress/win32/progress_window.h"
 
 #include "progress/progress_layout.h"
+#include "progress/progress_painting.h"
 #include "progress/progress_texts.h"
 #include "ui/win32/program_folder.h"
 #include "ui/win32/top_level_window.h"
@@ -50,8 +51,18 @@ std::int64_t localTimeMs(std::int64_t utcMs) {
     return toUnixMs(local);
 }
 
+win32ui::DeviceBitmap renderProgress(const progress::ProgressView& view, win32ui::FontBook& fonts,
+                                     const win32ui::DeviceScale& scale,
+                                     progress::ProgressPage page) {
+    const ui::Size size = progress::layout::windowSize;
+    win32ui::DeviceBitmap image(scale.device(size.width), scale.device(size.height));
+    if (!image.isNull())
+        progress::paintProgress(*canvasOn(image.context(), scale, fonts), view, page);
+    return image;
+}
+
 ProgressWindow::ProgressWindow(progress::ProgressView view)
-    : fonts_(win32ui::programFolder()), painter_(std::move(view), fonts_) {
+    : fonts_(win32ui::programFolder()), view_(std::move(view)) {
     win32ui::registerTopLevelClass(windowClass, procedure);
     const std::wstring title = win32ui::toWide(progress_texts::windowTitle);
     CreateWindowExW(0, windowClass, title.c_str(), win32ui::topLevelWindowStyle, CW_USEDEFAULT,
@@ -87,14 +98,14 @@ int ProgressWindow::run() {
 
 void ProgressWindow::useScale(const win32ui::DeviceScale& scale) {
     scale_ = scale;
-    frame_ = painter_.render(scale_, page_);
+    frame_ = renderProgress(view_, fonts_, scale_, page_);
 }
 
 void ProgressWindow::turnTo(progress::ProgressPage page) {
-    if (painter_.view().empty || page == page_)
+    if (view_.empty || page == page_)
         return;
     page_ = page;
-    frame_ = painter_.render(scale_, page_);
+    frame_ = renderProgress(view_, fonts_, scale_, page_);
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -124,6 +135,8 @@ LRESULT ProgressWindow::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
         if (w == VK_TAB)
             turnTo(progress::otherPage(page_));
+        else if (w == VK_ESCAPE)
+            DestroyWindow(window_);
         return 0;
     case WM_ERASEBKGND:
         // Every paint covers the whole window.

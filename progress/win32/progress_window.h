@@ -1,7 +1,8 @@
 #pragma once
 
-#include "progress/win32/gdiplus_session.h"
-#include "progress/win32/progress_painter.h"
+#include "progress/progress_page.h"
+#include "progress/progress_view.h"
+#include "progress/win32/gdi_canvas.h"
 #include "ui/win32/device_bitmap.h"
 #include "ui/win32/device_scale.h"
 #include "ui/win32/font_book.h"
@@ -16,10 +17,17 @@ namespace progress_win32 {
 // rule of that day, both in milliseconds since the Unix epoch.
 std::int64_t localTimeMs(std::int64_t utcMs);
 
+// The whole window as it paints itself, in a bitmap of its own at the scale. GDI+ must be
+// started (GdiplusSession) while it paints.
+win32ui::DeviceBitmap
+renderProgress(const progress::ProgressView& view, win32ui::FontBook& fonts,
+               const win32ui::DeviceScale& scale,
+               progress::ProgressPage page = progress::ProgressPage::radicals);
+
 // The progress window: a fixed-size top-level window that paints the history's summary at its
-// monitor's density, one page at a time; a click on a page's tab, or Tab, turns the page. The
-// whole window is painted into a bitmap once for each density and page shown, and copied to the
-// screen on every paint. It only reads what it was given.
+// monitor's density, one page at a time; a click on a page's tab, or Tab, turns the page, and
+// Escape closes the window. The whole window is painted into a bitmap once for each density and
+// page shown, and copied to the screen on every paint. It only reads what it was given.
 class ProgressWindow {
 public:
     explicit ProgressWindow(progress::ProgressView view);
@@ -43,7 +51,7 @@ private:
 
     GdiplusSession gdiplus_;
     win32ui::FontBook fonts_;
-    ProgressPainter painter_;
+    progress::ProgressView view_;
     HWND window_ = nullptr;
     win32ui::DeviceScale scale_;
     progress::ProgressPage page_ = progress::ProgressPage::radicals;

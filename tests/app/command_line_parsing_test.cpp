@@ -54,6 +54,14 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         {{"--progress"}, Offer::drillOnly, "kestrova: Unknown option '--progress'."},
         {{"--export", "out.csv"}, Offer::drillOnly, "kestrova: Unknown option '--export'."},
         {{"--progress"}, Offer::drillAndExport, "kestrova: Unknown option '--progress'."},
+        {{"--history", "old.sqlite"}, Offer::drillOnly, "kestrova: Unknown option '--history'."},
+        // The history to export goes with --export alone.
+        {{"--history", "old.sqlite"},
+         Offer::drillAndHistory,
+         "kestrova: '--history' is an option of '--export'."},
+        {{"--progress", "--history=old.sqlite"},
+         Offer::drillAndHistory,
+         "kestrova: '--history' is an option of '--export'."},
         // The characters drill's options go with --characters, and only with values it takes.
         {{"--grade", "2"},
          Offer::drillAndHistory,
@@ -178,7 +186,13 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
             EXPECT_FALSE(request.answer) << c.arguments.back();
             ASSERT_TRUE(request.exportFile) << c.arguments.back();
             EXPECT_EQ(utf8Of(*request.exportFile), c.file);
+            EXPECT_FALSE(request.historyFile);
         }
+        // The history to export, named in UTF-8 as the export's file is.
+        const auto named = read({"--history", "\xe8\x88\x8a.sqlite", "--export", "out.csv"}, offer);
+        EXPECT_FALSE(named.answer);
+        ASSERT_TRUE(named.historyFile);
+        EXPECT_EQ(utf8Of(*named.historyFile), "\xe8\x88\x8a.sqlite");
     }
 }
 
@@ -189,20 +203,23 @@ letter that carries the radical shown. Without options, opens the
 drill's window.
 
 Options:
-  -h, --help       Show this help and exit.
-  -v, --version    Show the version and exit.
-  --characters     Open the characters drill instead: type each character shown
-                   by its Cangjie code, letter by letter, starting with the
-                   first school grade.
-  --grade <N>      With --characters, drill the characters of school grade N
-                   alone (1 to 6).
-  --cangjie <N>    With --characters, drill the codes of Cangjie version N (3
-                   or 5; 3 when not given).
-  --export <FILE>  Write every recorded question to FILE as CSV, and exit.
-  --progress       Open the progress window instead of the drill: every drill's
-                   score, each radical's share of right answers and median time,
-                   the radicals most often confused, and the totals. It reads
-                   the history and never writes it.
+  -h, --help        Show this help and exit.
+  -v, --version     Show the version and exit.
+  --characters      Open the characters drill instead: type each character
+                    shown by its Cangjie code, letter by letter, starting with
+                    the first school grade.
+  --grade <N>       With --characters, drill the characters of school grade N
+                    alone (1 to 6).
+  --cangjie <N>     With --characters, drill the codes of Cangjie version N (3
+                    or 5; 3 when not given).
+  --export <FILE>   Write every recorded question to FILE as CSV, and exit.
+  --history <FILE>  With --export, read the history from FILE instead of the
+                    user's own; FILE is never written nor moved, even when
+                    damaged.
+  --progress        Open the progress window instead of the drill: every
+                    drill's score, each radical's share of right answers and
+                    median time, the radicals most often confused, and the
+                    totals. It reads the history and never writes it.
 )";
     EXPECT_EQ(read({"--help"}, Offer::drillAndHistory).answer->standardOutput, withHistory);
 
@@ -213,7 +230,7 @@ Options:
     EXPECT_EQ(drillOnly.find("--progress"), std::string::npos);
 
     const std::string withExport = read({"--help"}, Offer::drillAndExport).answer->standardOutput;
-    EXPECT_NE(withExport.find("  --export <FILE>  Write every recorded question to FILE as CSV, "
+    EXPECT_NE(withExport.find("  --export <FILE>   Write every recorded question to FILE as CSV, "
                               "and exit.\n"),
               std::string::npos)
         << withExport;

@@ -108,6 +108,9 @@ public:
     // Runs the program with --export target after the drill; its exit status.
     virtual int exportTo(const std::filesystem::path& target,
                          const std::filesystem::path& output) = 0;
+    // Whether a key typed into the window behind its box is dropped. Qt drops it; Windows (and
+    // Wine) moves the focus of a window disabled by its box to the box, where ESC cancels it.
+    virtual bool dropsKeysBehindTheBox() const = 0;
 
 protected:
     static const ProgramWindow& charactersWindow() {
@@ -122,6 +125,7 @@ protected:
 // The Linux program on X11, its history in a data folder of the test's own.
 class LinuxProgram final : public CharacterDrillProgram {
 public:
+    bool dropsKeysBehindTheBox() const override { return true; }
     std::unique_ptr<DrillSession> start() override {
         ProgramWindow window = charactersWindow();
         window.dataHome = dataHome.path();
@@ -147,6 +151,7 @@ private:
 // application data, emptied before the drill.
 class WindowsProgram final : public CharacterDrillProgram {
 public:
+    bool dropsKeysBehindTheBox() const override { return false; }
     std::unique_ptr<DrillSession> start() override {
         if (!std::filesystem::exists(KESTROVA_WINDOWS_PROGRAM))
             throw std::runtime_error("no Windows program at " KESTROVA_WINDOWS_PROGRAM);
@@ -206,8 +211,13 @@ TEST_P(CharactersThroughTheWindow, TypesACodeFromTheHintsMissesALetterAndKeepsBo
 
         const auto box = openConfirmation(*session);
         ASSERT_TRUE(box) << "ESC showed no confirmation box";
+        // The box is the window's own: ESC typed into the window behind it opens no other.
+        if (program->dropsKeysBehindTheBox())
+            session->pressKey(XK_Escape);
         ASSERT_TRUE(answerConfirmation(*session, *box, XK_Return))
             << "Return did not close the box";
+        EXPECT_FALSE(session->findConfirmation())
+            << "ESC typed into the window behind the box opened another";
         ASSERT_TRUE(waitForFinalScreen(*session)) << "the final score did not fill the window";
         const auto status = session->program().waitForExit(exitTimeout);
         ASSERT_TRUE(status) << "the program did not end after the final score";

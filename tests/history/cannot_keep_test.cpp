@@ -2,6 +2,7 @@
 // says why.
 #include "history/database.h"
 #include "history/history_recorder.h"
+#include "tests/history/damaged_file.h"
 #include "tests/history/history_fixture.h"
 #include "tests/history/scratch_disk.h"
 #include "tests/history/scripted_drill.h"
@@ -11,7 +12,6 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -21,6 +21,8 @@
 namespace {
 
 using scratch::TemporaryFolder;
+using testing_support::contentsOf;
+using testing_support::damagedCopiesBeside;
 using testing_support::FixtureDrill;
 using testing_support::FixtureQuestion;
 using testing_support::ScratchDisk;
@@ -28,19 +30,6 @@ using testing_support::ScriptedDrill;
 
 constexpr std::size_t scratchDiskBytes = 512 * 1024;
 constexpr std::size_t scriptAnswers = 7;
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::filesystem::path> damagedCopiesBeside(const std::filesystem::path& file) {
-    std::vector<std::filesystem::path> copies;
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-        if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged-"))
-            copies.push_back(entry.path());
-    return copies;
-}
 
 // A history of many pages, so that damage past its first page goes unseen until a write.
 std::vector<FixtureDrill> aLongDrill() {

@@ -3,6 +3,7 @@
 #include "history/history_recorder.h"
 #include "history/history_writer.h"
 #include "history/schema.h"
+#include "tests/history/damaged_file.h"
 #include "tests/history/history_fixture.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
@@ -54,7 +55,8 @@ TEST(CharacterReplay, GivesTheAnswersOfOneVersionInTheOrderAnswered) {
     EXPECT_TRUE(whyNot.empty()) << whyNot;
 }
 
-// Nothing to replay, and only a file that cannot be read says why.
+// Nothing to replay, and only a file that cannot be read says why; a file that is no history is
+// moved aside as a damaged one.
 TEST(CharacterReplay, AHistoryWithoutCharacterAnswersGivesNone) {
     struct Case {
         const char* name;
@@ -72,7 +74,7 @@ TEST(CharacterReplay, AHistoryWithoutCharacterAnswersGivesNone) {
         {"no history",
          [](const std::filesystem::path& file) {
              std::ofstream(file) << "Not a history at all, but long enough to be taken for one.\n"
-                                    "It is read only, never moved aside by a reader.\n";
+                                    "A reader moves it aside, and never writes into it.\n";
          },
          true},
     };
@@ -84,7 +86,10 @@ TEST(CharacterReplay, AHistoryWithoutCharacterAnswersGivesNone) {
         std::string whyNot;
         EXPECT_TRUE(history::readPastCharacterAnswers(file, 3, &whyNot).empty()) << each.name;
         EXPECT_EQ(!whyNot.empty(), each.saysWhy) << each.name << ": " << whyNot;
-        EXPECT_EQ(std::filesystem::exists(file), existed) << each.name << ": nothing is created";
+        EXPECT_EQ(std::filesystem::exists(file), existed && !each.saysWhy)
+            << each.name << ": nothing is created, and no history is moved aside";
+        EXPECT_EQ(testing_support::damagedCopiesBeside(file).size(), each.saysWhy ? 1u : 0u)
+            << each.name;
     }
 }
 

@@ -77,8 +77,8 @@ TEST(CsvExport, ReadsAndWritesFilesInAFolderOfAnyName) {
     std::filesystem::create_directory(named);
     testing_support::writeHistoryOfEveryKindOfAnswer(named / "history.sqlite");
     std::string whyNot;
-    ASSERT_TRUE(
-        history::exportQuestionsToFile(named / "history.sqlite", named / u8"問題.csv", whyNot))
+    ASSERT_TRUE(history::exportQuestionsToFile(named / "history.sqlite", named / u8"問題.csv",
+                                               whyNot, history::WhenDamaged::moveAside))
         << whyNot;
     EXPECT_EQ(contentsOf(named / u8"問題.csv"), testing_support::exportOfEveryKindOfQuestion);
 }
@@ -87,7 +87,8 @@ TEST(CsvExport, AFileThatCannotBeWrittenIsNamedInTheReason) {
     TemporaryFolder folder;
     const std::filesystem::path target = folder / folderOfAnyName / "questions.csv";
     std::string whyNot;
-    EXPECT_FALSE(history::exportQuestionsToFile(folder / "history.sqlite", target, whyNot));
+    EXPECT_FALSE(history::exportQuestionsToFile(folder / "history.sqlite", target, whyNot,
+                                                history::WhenDamaged::moveAside));
     EXPECT_TRUE(whyNot.starts_with("cannot write " + target.string())) << whyNot;
 }
 

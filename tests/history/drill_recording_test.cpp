@@ -159,6 +159,7 @@ TEST(DrillRecording, AKeyTypedBeforeTheFirstQuestionAnswersNothing) {
     drill.form.create();
     drill.form.activate();
     recorder.open();
+    ASSERT_TRUE(recorder.recording()) << "the opening, on its own thread, is over";
     drill.runtime.advance(100);
     drill.form.typeCharacter(u'a');
     EXPECT_EQ(captionNumber(drill.form.txtScore), 0) << "judged wrong against \"--\"";

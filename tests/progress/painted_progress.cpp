@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace painted_progress {
@@ -103,6 +104,25 @@ bool samePixels(const PixelGrid& a, const PixelGrid& b, const ui::Rect& area) {
     return true;
 }
 
+KeyboardInk keyboardInk(const PixelGrid& pixels, double density, const ui::Bitmap& picture) {
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y).rgb());
+    const auto onDevice = [density](const ui::Rect& r) {
+        const auto edge = [density](int at) { return static_cast<int>(std::lround(at * density)); };
+        return ui::Rect{edge(r.left), edge(r.top), edge(r.right()) - edge(r.left),
+                        edge(r.bottom()) - edge(r.top)};
+    };
+    KeyboardInk ink;
+    ink.foreignColours = count(pixels, onDevice(progress::layout::keyboard),
+                               [&](ui::Color c) { return !colours.contains(c.rgb()); });
+    for (const char letter : neverAskedLetters)
+        ink.lettersInk += count(pixels, onDevice(shownFace(letter)),
+                                [](ui::Color c) { return c == ui::colors::black; });
+    return ink;
+}
+
 std::vector<ui::PointF> blobCentres(const PixelGrid& pixels, const ui::Rect& area,
                                     const PixelTest& test) {
     const ui::Rect r = inside(pixels, area);
@@ -141,23 +161,19 @@ std::vector<ui::PointF> blobCentres(const PixelGrid& pixels, const ui::Rect& are
     return centres;
 }
 
-void expectDrillsAtTheirDaysAndScores(const std::vector<ui::PointF>& drills,
+void expectDrillsInOrderAtTheirScores(const std::vector<ui::PointF>& drills,
                                       const std::vector<ui::PointF>& graduated) {
     ASSERT_EQ(drills.size(), 3u);
     ASSERT_EQ(graduated.size(), 1u);
     const std::vector<ui::PointF> points{drills[0], drills[1], drills[2], graduated[0]};
     const ui::Rect plot = progress::layout::chartPlot;
 
-    // The calendar runs from the first drill's midnight to the end of the last drill's day;
-    // every drill started at 19:00 on days 0, 1, 4 and 8 of it. Pixel centres lie half a
-    // pixel right of and below their pixel's corner.
-    const double days = 9;
-    const double dayWidth = plot.width / days;
-    const double hour = 19.0 / 24.0;
-    const int drillDays[] = {0, 1, 4, 8};
+    // The four drills, on days 0, 1, 4 and 8, stand evenly spaced in their order, each in the
+    // middle of its quarter of the plot. Pixel centres lie half a pixel right of and below their
+    // pixel's corner.
+    const double quarter = plot.width / 4.0;
     for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(points[i].x + 0.5, plot.left + (drillDays[i] + hour) * dayWidth, 1.0)
-            << "day " << drillDays[i];
+        EXPECT_NEAR(points[i].x + 0.5, plot.left + (i + 0.5) * quarter, 1.0) << "drill " << i;
 
     // Scores rise linearly from zero at the plot's bottom edge.
     const double scores[] = {12'000, 30'000, 21'000, 76'050};

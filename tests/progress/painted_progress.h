@@ -3,6 +3,7 @@
 #include "keyboard/key_table.h"
 #include "progress/character_progress.h"
 #include "progress/progress_page.h"
+#include "ui/bitmap.h"
 #include "ui/color.h"
 #include "ui/geometry.h"
 #include "ui/picture_drawing.h"
@@ -75,14 +76,23 @@ std::optional<ui::Rect> extent(const PixelGrid& pixels, const ui::Rect& area,
 // Whether two paintings have the same pixels in the area.
 bool samePixels(const PixelGrid& a, const PixelGrid& b, const ui::Rect& area);
 
+// The keyboard as the window shows it at a density (device pixels a window pixel): how many of
+// its device pixels show none of the picture's colours, and how many are black on the faces of
+// the keys never asked, where only their letters are.
+struct KeyboardInk {
+    int foreignColours = 0;
+    int lettersInk = 0;
+};
+KeyboardInk keyboardInk(const PixelGrid& pixels, double density, const ui::Bitmap& picture);
+
 // Groups of touching pixels (edges or corners) in the area that pass the test; each group's
 // centre of mass, from left to right.
 std::vector<ui::PointF> blobCentres(const PixelGrid& pixels, const ui::Rect& area,
                                     const PixelTest& test);
 
 // Checks the chart's points, found as the blobs of the drills' and the graduated drill's
-// colours: every drill at its day and hour over the calendar and at its score.
-void expectDrillsAtTheirDaysAndScores(const std::vector<ui::PointF>& drills,
+// colours: every drill in its order, evenly spaced, and at its score.
+void expectDrillsInOrderAtTheirScores(const std::vector<ui::PointF>& drills,
                                       const std::vector<ui::PointF>& graduated);
 
 // The tabs: the shown page's filled with the tiles' grey, the other's white inside its outline.

@@ -1,6 +1,6 @@
 // What the progress window shows, made from the history's summary without a toolkit: the colour
 // scale and the coloured keyboard, the figures as text, the confusion rows and the score chart's
-// layout over the calendar.
+// layout, drill by drill with the days marked.
 #include "base/decimal_text.h"
 #include "base/letters.h"
 #include "characters/character_chooser.h"
@@ -164,96 +164,122 @@ TEST(ConfusionRows, EachLetterHasTheRadicalTheDrillShowsForIt) {
 constexpr ui::Rect plot{100, 50, 900, 200};
 constexpr int tickSpacing = 72; // at most 12 date ticks in the plot's width
 
-std::vector<history::DrillPoint> drillsOn(std::initializer_list<std::int64_t> starts) {
+// Drills every `every` milliseconds from first to last, both included.
+std::vector<history::DrillPoint> drillsEvery(std::int64_t every, std::int64_t first,
+                                             std::int64_t last) {
     std::vector<history::DrillPoint> drills;
-    for (const std::int64_t start : starts)
+    for (std::int64_t start = first; start <= last; start += every)
         drills.push_back({start, 1'000, false});
     return drills;
 }
 
-struct DateTicks {
+std::vector<std::u16string> labelsOf(const progress::ScoreChart& chart) {
+    std::vector<std::u16string> labels;
+    for (const progress::ChartTick& tick : chart.dateTicks)
+        labels.push_back(tick.label);
+    return labels;
+}
+
+TEST(ScoreChart, FiveDrillsOnOneDayReadAsAClimbBetweenTheDaysBeforeAndAfter) {
+    // One drill on 3 March, five rising ones in the evening of the 4th, one on the 5th.
+    std::vector<history::DrillPoint> drills{{march3 + 19 * hourMs, 5'000, false}};
+    for (int i = 0; i < 5; ++i)
+        drills.push_back(
+            {march3 + dayMs + 18 * hourMs + i * 20 * 60'000, 10'000 + i * 10'000, false});
+    drills.push_back({march3 + 2 * dayMs + 19 * hourMs, 20'000, false});
+    const auto chart = progress::layOutScoreChart(drills, plot, utc, tickSpacing);
+
+    ASSERT_EQ(chart.points.size(), 7u);
+    const double step = plot.width / 7.0;
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_DOUBLE_EQ(chart.points[i].x, plot.left + (i + 0.5) * step) << "drill " << i;
+    for (std::size_t i = 2; i < 6; ++i)
+        EXPECT_LT(chart.points[i].y, chart.points[i - 1].y) << "drill " << i << " climbs";
+    // Each day is marked under its first drill.
+    EXPECT_EQ(labelsOf(chart), (std::vector<std::u16string>{u"3月3日", u"3月4日", u"3月5日"}));
+    ASSERT_EQ(chart.dateTicks.size(), 3u);
+    EXPECT_DOUBLE_EQ(chart.dateTicks[0].position, chart.points[0].x);
+    EXPECT_DOUBLE_EQ(chart.dateTicks[1].position, chart.points[1].x);
+    EXPECT_DOUBLE_EQ(chart.dateTicks[2].position, chart.points[6].x);
+}
+
+TEST(ScoreChart, OneDrillStandsInTheMiddle) {
+    const auto chart =
+        progress::layOutScoreChart(drillsEvery(dayMs, march3, march3), plot, utc, tickSpacing);
+    ASSERT_EQ(chart.points.size(), 1u);
+    EXPECT_DOUBLE_EQ(chart.points[0].x, plot.left + plot.width / 2.0);
+    EXPECT_EQ(labelsOf(chart), std::vector<std::u16string>{u"3月3日"});
+}
+
+struct DayTicks {
     const char* name;
-    std::int64_t first;
-    std::int64_t last;
+    std::vector<history::DrillPoint> drills;
     std::vector<std::u16string> labels;
     std::vector<std::u16string> years;
 };
 
-TEST(ScoreChart, DateTicksSuitTheSpanOfTheHistory) {
+TEST(ScoreChart, TheDaysMarkedSuitTheSpanOfTheHistory) {
     const std::int64_t evening = march3 + 20 * hourMs;
     const std::int64_t january1 = march3 - 61 * dayMs;
     const std::int64_t december30 = january1 - 2 * dayMs;
-    const DateTicks cases[] = {
-        {"one evening", evening, evening + hourMs, {u"3月3日"}, {u"2025年"}},
+    const DayTicks cases[] = {
+        {"one evening",
+         drillsEvery(hourMs / 2, evening, evening + hourMs),
+         {u"3月3日"},
+         {u"2025年"}},
         {"three days",
-         evening,
-         evening + 2 * dayMs,
+         drillsEvery(dayMs, evening, evening + 2 * dayMs),
          {u"3月3日", u"3月4日", u"3月5日"},
          {u"2025年", u"", u""}},
-        {"nineteen days: every other day",
-         evening,
-         evening + 18 * dayMs,
-         {u"3月3日", u"3月5日", u"3月7日", u"3月9日", u"3月11日", u"3月13日", u"3月15日",
-          u"3月17日", u"3月19日", u"3月21日"},
-         {u"2025年", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
-        {"six weeks: Mondays",
-         evening + 2 * dayMs,
-         evening + 44 * dayMs,
-         {u"3月10日", u"3月17日", u"3月24日", u"3月31日", u"4月7日", u"4月14日"},
-         {u"2025年", u"", u"", u"", u"", u""}},
+        {"nineteen days: the first drill of each week",
+         drillsEvery(dayMs, evening + 2 * dayMs, evening + 20 * dayMs),
+         {u"3月5日", u"3月10日", u"3月17日"},
+         {u"2025年", u"", u""}},
         {"over new year: the year where it changes",
-         december30 - 20 * dayMs,
-         december30 + 30 * dayMs,
-         {u"12月16日", u"12月23日", u"12月30日", u"1月6日", u"1月13日", u"1月20日", u"1月27日"},
-         {u"2024年", u"", u"", u"2025年", u"", u"", u""}},
-        {"a year: months",
-         january1 + 14 * dayMs,
-         january1 + 364 * dayMs,
-         {u"2月", u"3月", u"4月", u"5月", u"6月", u"7月", u"8月", u"9月", u"10月", u"11月",
+         drillsEvery(dayMs, december30 - 20 * dayMs, december30 + 30 * dayMs),
+         {u"12月10日", u"12月16日", u"12月23日", u"12月30日", u"1月6日", u"1月13日", u"1月20日",
+          u"1月27日"},
+         {u"2024年", u"", u"", u"", u"2025年", u"", u"", u""}},
+        {"a year: months, February too close to January's few drills to be named",
+         drillsEvery(dayMs, january1 + 14 * dayMs, january1 + 364 * dayMs),
+         {u"1月", u"3月", u"4月", u"5月", u"6月", u"7月", u"8月", u"9月", u"10月", u"11月",
           u"12月"},
          {u"2025年", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
         {"ten years: years",
-         january1 - 5 * 365 * dayMs,
-         january1 + 5 * 365 * dayMs,
-         {u"2021年", u"2022年", u"2023年", u"2024年", u"2025年", u"2026年", u"2027年", u"2028年",
-          u"2029年"},
-         {u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+         drillsEvery(30 * dayMs, january1 - 5 * 365 * dayMs, january1 + 5 * 365 * dayMs),
+         {u"2020年", u"2021年", u"2022年", u"2023年", u"2024年", u"2025年", u"2026年", u"2027年",
+          u"2028年", u"2029年"},
+         {u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+        {"three drills a day for a week: days",
+         drillsEvery(8 * hourMs, march3 + 4 * hourMs, march3 + 6 * dayMs + 20 * hourMs),
+         {u"3月3日", u"3月4日", u"3月5日", u"3月6日", u"3月7日", u"3月8日", u"3月9日"},
+         {u"2025年", u"", u"", u"", u"", u"", u""}},
     };
-    for (const DateTicks& c : cases) {
+    for (const DayTicks& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto chart =
-            progress::layOutScoreChart(drillsOn({c.first, c.last}), plot, utc, tickSpacing);
-        std::vector<std::u16string> labels, years;
+        const auto chart = progress::layOutScoreChart(c.drills, plot, utc, tickSpacing);
+        std::vector<std::u16string> years;
+        double before = plot.left - tickSpacing;
         for (const progress::ChartTick& tick : chart.dateTicks) {
-            labels.push_back(tick.label);
             years.push_back(tick.secondLine);
-            EXPECT_GE(tick.position, plot.left);
+            EXPECT_GE(tick.position - before, tickSpacing) << "labels that meet";
             EXPECT_LT(tick.position, plot.right());
+            before = tick.position;
         }
-        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(labelsOf(chart), c.labels);
         EXPECT_EQ(years, c.years);
     }
 }
 
-TEST(ScoreChart, TheCalendarRunsFromTheFirstMidnightToTheEndOfTheLastDay) {
-    // Two drills, at 06:00 on the first day and at 18:00 on the third.
-    const auto chart = progress::layOutScoreChart(
-        drillsOn({march3 + 6 * hourMs, march3 + 2 * dayMs + 18 * hourMs}), plot, utc, tickSpacing);
-    ASSERT_EQ(chart.points.size(), 2u);
-    EXPECT_DOUBLE_EQ(chart.points[0].x, plot.left + plot.width * (0.25 / 3));
-    EXPECT_DOUBLE_EQ(chart.points[1].x, plot.left + plot.width * (2.75 / 3));
-    ASSERT_EQ(chart.dateTicks.size(), 3u);
-    EXPECT_DOUBLE_EQ(chart.dateTicks[1].position, plot.left + plot.width / 3.0);
-}
-
 TEST(ScoreChart, DaysAreTheLearnersLocalDays) {
-    // 20:00 UTC on 3 March is 04:00 on 4 March eight hours east.
+    // 15:00 and 20:00 UTC on 3 March, eight hours east: 23:00 on the 3rd and 04:00 on the 4th.
     const progress::ToLocalTime eightHoursEast = [](std::int64_t ms) { return ms + 8 * hourMs; };
-    const auto chart = progress::layOutScoreChart(drillsOn({march3 + 20 * hourMs}), plot,
-                                                  eightHoursEast, tickSpacing);
-    ASSERT_EQ(chart.dateTicks.size(), 1u);
-    EXPECT_EQ(chart.dateTicks[0].label, u"3月4日");
-    EXPECT_DOUBLE_EQ(chart.points[0].x, plot.left + plot.width * (4.0 / 24));
+    const std::vector<history::DrillPoint> drills{{march3 + 15 * hourMs, 1'000, false},
+                                                  {march3 + 20 * hourMs, 1'000, false}};
+    EXPECT_EQ(labelsOf(progress::layOutScoreChart(drills, plot, eightHoursEast, tickSpacing)),
+              (std::vector<std::u16string>{u"3月3日", u"3月4日"}));
+    EXPECT_EQ(labelsOf(progress::layOutScoreChart(drills, plot, utc, tickSpacing)),
+              std::vector<std::u16string>{u"3月3日"});
 }
 
 TEST(ScoreChart, ScoresRunFromZeroOrTheLowestUpToARoundNumberAboveTheBest) {

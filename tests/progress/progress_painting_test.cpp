@@ -10,12 +10,11 @@
 #include "progress/progress_layout.h"
 #include "progress/progress_page.h"
 #include "progress/progress_view.h"
-#include "progress/qt/confusion_table_painting.h"
-#include "progress/qt/keyboard_panel_painting.h"
-#include "progress/qt/progress_painter.h"
-#include "progress/qt/progress_style.h"
+#include "progress/qt/progress_window.h"
+#include "progress/qt/qt_canvas.h"
 #include "progress/share_colours.h"
 #include "progress_fixtures.h"
+#include "ui/qt/picture_drawing_painting.h"
 #include "ui/qt/qt_conversions.h"
 
 #include <QDir>
@@ -35,8 +34,8 @@ const progress::ToLocalTime utc = [](std::int64_t ms) { return ms; };
 QImage render(const history::ProgressSummary& summary, const QString& screenshot,
               qreal devicePixelRatio = 1.0,
               progress::ProgressPage page = progress::ProgressPage::radicals) {
-    const QImage image = progress_qt::ProgressPainter(progress::makeProgressView(summary, utc))
-                             .render(devicePixelRatio, page);
+    const QImage image = progress_qt::renderProgress(progress::makeProgressView(summary, utc),
+                                                     devicePixelRatio, page);
     QDir().mkpath(QStringLiteral(KESTROVA_SCREENSHOT_DIR));
     image.save(QStringLiteral(KESTROVA_SCREENSHOT_DIR "/progress-%1.png").arg(screenshot));
     return image;
@@ -55,14 +54,11 @@ QColor shareColour(double share) {
     return qtui::toQColor(progress::shareColour(share));
 }
 
-// The image with text drawn over it at the place, with the font and alignment the window draws
-// it with.
-QImage withText(QImage image, const QRect& area, const QFont& font, int alignment,
-                const QString& text) {
+// The image with text drawn over it at the place, as the window draws it.
+QImage withText(QImage image, const ui::Rect& area, const progress::TextStyle& style,
+                progress::Alignment alignment, std::u16string_view text) {
     QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(progress_style::text);
-    painter.drawText(area, alignment | Qt::TextSingleLine, text);
+    progress_qt::canvasOn(painter)->text(area, alignment, style, text);
     return image;
 }
 
@@ -114,22 +110,29 @@ TEST(ProgressKeyboard, KeysNeverAskedStayWhiteWithTheirBlackLetter) {
     }
 }
 
-TEST(ProgressKeyboard, IsTheDrillsDrawingWithEachPixelASharpSquare) {
-    // Without median times, nothing is drawn over the picture.
+// Drawn from the drill's shapes, the keyboard shows only the picture's own colours at any
+// density, nothing scaled, averaged or smoothed between them; and its lines stay one device
+// pixel thin, so the letters' ink grows with the density, where the picture's pixels blown up
+// would grow it with the density's square.
+TEST(ProgressKeyboard, IsTheDrillsDrawingInThePicturesOwnColoursAtEveryDensity) {
     const history::ProgressSummary summary = withoutMedians(progress_fixtures::smallHistory());
-    const QImage picture = qtui::toQImage(progress::colouredKeyboard(summary.letters))
-                               .copy(qtui::toQRect(progress::mainBlockArea));
-    for (const qreal density : {1.0, 2.0}) {
+    const ui::Bitmap picture = progress::colouredKeyboard(summary.letters);
+    int inkAtOne = 0;
+    for (const qreal density : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(density);
         const QImage image = render(summary, QStringLiteral("density-%1").arg(density), density);
-        const int scale = static_cast<int>(progress::layout::keyboardScale * density);
-        const QPoint origin = qtui::toQRect(progress::layout::keyboard).topLeft() * density;
-        int mismatches = 0;
-        for (int y = 0; y < picture.height() * scale; ++y)
-            for (int x = 0; x < picture.width() * scale; ++x)
-                mismatches +=
-                    image.pixel(origin + QPoint(x, y)) != picture.pixel(x / scale, y / scale);
-        EXPECT_EQ(mismatches, 0);
+        const painted_progress::KeyboardInk ink =
+            painted_progress::keyboardInk(pixelsOf(image), density, picture);
+        EXPECT_EQ(ink.foreignColours, 0);
+        if (density == 1.0)
+            inkAtOne = ink.lettersInk;
+        EXPECT_NEAR(ink.lettersInk, inkAtOne * density, inkAtOne * density * 0.2)
+            << "the letters' ink does not grow with the density";
+        // The key a, coloured at 90 %, fills its face's device pixels at every density.
+        const QRect face = shownFace('a');
+        EXPECT_EQ(image.pixelColor(qRound((face.right() - 1) * density),
+                                   qRound((face.top() + 1) * density)),
+                  shareColour(0.9));
     }
 }
 
@@ -139,10 +142,13 @@ TEST(ProgressKeyboard, EachKeyShowsItsMedianTimeUnderItsLetter) {
                                QStringLiteral("without-medians"));
     for (const painted_progress::MedianCase c : painted_progress::keyMedians) {
         SCOPED_TRACE(std::string("key ") + c.letter);
-        const QRect area = qtui::toQRect(
-            progress::style::keys::medianArea(painted_progress::keyOf(c.letter).face.front()));
-        const QImage expected = withText(bare, area, progress_qt::medianFont(), Qt::AlignCenter,
-                                         qtui::toQString(c.text));
+        const ui::Rect place =
+            progress::style::keys::medianArea(painted_progress::keyOf(c.letter).face.front());
+        const QRect area = qtui::toQRect(place);
+        const QImage expected = withText(
+            bare, place,
+            {progress::Face::latin, progress::style::keys::medianSize, progress::style::text, true},
+            progress::align::centre, c.text);
         ASSERT_NE(crop(expected, area), crop(bare, area));
         EXPECT_EQ(crop(image, area), crop(expected, area));
     }
@@ -153,13 +159,13 @@ TEST(ProgressKeyboard, EachKeyShowsItsMedianTimeUnderItsLetter) {
     }
 }
 
-TEST(ProgressChart, ShowsEveryDrillAtItsDayAndHourAndScore) {
+TEST(ProgressChart, ShowsEveryDrillInOrderAtItsScore) {
     const QImage& image = smallHistoryImage();
     const QRect plot = qtui::toQRect(progress::layout::chartPlot);
     const QRect around = plot.adjusted(-6, -6, 6, 6);
     const painted_progress::PixelGrid pixels = pixelsOf(image);
     const ui::Rect area = qtui::toRect(around);
-    painted_progress::expectDrillsAtTheirDaysAndScores(
+    painted_progress::expectDrillsInOrderAtTheirScores(
         painted_progress::blobCentres(pixels, area,
                                       painted_progress::closeTo(progress::style::drillPoint, 40)),
         painted_progress::blobCentres(
@@ -169,7 +175,8 @@ TEST(ProgressChart, ShowsEveryDrillAtItsDayAndHourAndScore) {
 TEST(ProgressConfusions, RowsShowTheRadicalsMostFrequentFirstWithBarsInProportion) {
     const QImage& image = smallHistoryImage();
     const auto& rows = painted_progress::confusionRows;
-    const QFont kai = progress_qt::radicalFont();
+    const progress::TextStyle kai{progress::Face::kai, progress::style::confusions::radicalSize,
+                                  progress::style::text};
     int longest = 0;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -178,12 +185,11 @@ TEST(ProgressConfusions, RowsShowTheRadicalsMostFrequentFirstWithBarsInProportio
         for (const auto& [cell, glyph] : {std::pair{places.askedRadical, rows[i].asked},
                                           std::pair{places.typedRadical, rows[i].typed}}) {
             const QRect area = qtui::toQRect(cell);
-            const QImage alone =
-                withText(blankWindow(), area, kai, Qt::AlignCenter, qtui::toQString(glyph));
+            const QImage alone = withText(blankWindow(), cell, kai, progress::align::centre, glyph);
             EXPECT_EQ(crop(image, area), crop(alone, area));
         }
         const auto bar = extent(image, qtui::toQRect(places.bar).adjusted(0, 0, 2, 0),
-                                near(progress_style::confusionBar, 30));
+                                near(qtui::toQColor(progress::style::confusionBar), 30));
         ASSERT_TRUE(bar);
         if (i == 0)
             longest = bar->width();
@@ -212,9 +218,10 @@ TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed
     painted_progress::expectTheCharacterPageOfTheSmallHistory(pixelsOf(image), view.characters);
     // The character is drawn as the Kai face draws it, where its cell says.
     const QRect cell = qtui::toQRect(progress::style::missed::rowPlaces(0).character);
-    const QImage alone = withText(blankWindow(), cell,
-                                  progress_style::kaiFont(progress::style::missed::characterSize),
-                                  Qt::AlignCenter, QStringLiteral("明"));
+    const QImage alone = withText(
+        blankWindow(), progress::style::missed::rowPlaces(0).character,
+        {progress::Face::kai, progress::style::missed::characterSize, progress::style::text},
+        progress::align::centre, u"明");
     EXPECT_EQ(crop(image, cell), crop(alone, cell));
 }
 
@@ -247,7 +254,7 @@ TEST(ProgressYear, ColoursEveryLetterKeyAndListsTheTenMostFrequentConfusions) {
     EXPECT_GT(count(image, qtui::toQRect(rowPlaces(9).typedRadical), isDark), 0);
     EXPECT_TRUE(all(image, qtui::toQRect(rowPlaces(10).row), isWhite)) << "an eleventh row";
     const QRect plot = qtui::toQRect(progress::layout::chartPlot).adjusted(-6, -6, 6, 6);
-    EXPECT_GT(count(image, plot, near(progress_style::graduatedPoint, 40)), 0)
+    EXPECT_GT(count(image, plot, near(qtui::toQColor(progress::style::graduatedPoint), 40)), 0)
         << "no graduated drill shows";
 }
 

@@ -1,6 +1,7 @@
 // The real program's progress window (`kestrova --progress`) on its own Xvfb, with its history
 // in a folder of the test's: it shows what the history holds, says when there is nothing yet,
-// and never writes: no file of the data folder changes and none is made.
+// and never writes: no file of the data folder changes and none is made; a damaged history is
+// moved aside as it is; and Escape closes it.
 
 // GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name.
 #include <gtest/gtest.h>
@@ -9,9 +10,13 @@
 #include "progress/progress_layout.h"
 #include "progress/share_colours.h"
 #include "tests/history/history_fixture.h"
+#include "tools/drill_screen/drill_session.h"
 #include "tools/drill_screen/progress_session.h"
 #include "tools/screen_driver/virtual_display.h"
+#include "tools/screen_driver/wine_program.h"
 #include "tools/temporary_folder/temporary_folder.h"
+
+#include <X11/keysym.h>
 
 #include <fstream>
 #include <iterator>
@@ -27,6 +32,9 @@ using testing_support::FixtureQuestion;
 
 constexpr auto firstFrameTimeout = 20s;
 constexpr auto graceToEnd = 2s;
+constexpr auto exitTimeout = 10s;
+// The first run under Wine also makes the prefix, which takes a while.
+constexpr auto wineStartTimeout = 120s;
 
 // Every file under the folder with its bytes.
 std::map<std::filesystem::path, std::string> filesUnder(const std::filesystem::path& folder) {
@@ -133,18 +141,49 @@ TEST_F(ProgressProgram, WithoutAHistorySaysNothingYetAndMakesNoFolder) {
     EXPECT_TRUE(programLines(readText(output)).empty()) << readText(output);
 }
 
-TEST_F(ProgressProgram, AFileThatIsNoHistoryIsSaidInOneLineAndLeftWhereItIs) {
+// Met as a damaged history is: moved aside unchanged, under the name the one line gives, so that
+// the next drill starts a new history.
+TEST_F(ProgressProgram, AFileThatIsNoHistoryIsSaidInOneLineAndMovedAsideAsItWas) {
     std::filesystem::create_directories(history.parent_path());
-    std::ofstream(history) << "a learner's notes, not a database\n";
-    const auto before = filesUnder(home / ".local");
+    const std::string notes = "a learner's notes, not a database, long enough for a header\n";
+    std::ofstream(history) << notes;
 
     const screen_driver::Image window = open();
     EXPECT_GT(pixelsWhere(window, progress::layout::nothingYet, isDark), 0);
     EXPECT_EQ(pixelsWhere(window, progress::layout::totals, isPainted), 0);
     close();
 
-    EXPECT_EQ(filesUnder(home / ".local"), before) << "the file was moved or changed";
-    EXPECT_EQ(programLines(readText(output)).size(), 1u) << readText(output);
+    const auto lines = programLines(readText(output));
+    ASSERT_EQ(lines.size(), 1u) << readText(output);
+    const auto files = filesUnder(home / ".local");
+    ASSERT_EQ(files.size(), 3u) << "the folders and the one file moved aside";
+    const auto& [aside, bytes] = *files.rbegin();
+    EXPECT_EQ(bytes, notes);
+    EXPECT_TRUE(aside.filename().string().starts_with("history.sqlite.damaged-")) << aside;
+    EXPECT_NE(lines[0].find("it was moved aside as " + aside.filename().string()),
+              std::string::npos)
+        << lines[0];
 }
+
+TEST_F(ProgressProgram, EscapeClosesTheWindowAndEndsTheProgram) {
+    open();
+    ASSERT_TRUE(session->pressKey(XK_Escape));
+    EXPECT_EQ(session->program().waitForExit(exitTimeout), 0);
+}
+
+#ifdef KESTROVA_WINDOWS_PROGRAM
+// The Windows program's progress window, under Wine with a window manager on a display of its
+// own, on whatever history the test prefix holds.
+TEST(WindowsProgressProgram, EscapeClosesTheWindowAndEndsTheProgram) {
+    ASSERT_TRUE(std::filesystem::exists(KESTROVA_WINDOWS_PROGRAM))
+        << "no Windows program at " KESTROVA_WINDOWS_PROGRAM;
+    const screen_driver::WineRun wine{KESTROVA_WINE_WRAPPER, KESTROVA_WINE_PREFIX};
+    drill_screen::DrillSession session(KESTROVA_WINDOWS_PROGRAM, wine, std::nullopt,
+                                       wineStartTimeout,
+                                       {{"--progress"}, drill_screen::progressWindowLayout(), {}});
+    ASSERT_TRUE(session.pressKey(XK_Escape));
+    EXPECT_EQ(session.program().waitForExit(exitTimeout), 0);
+}
+#endif
 
 } // namespace

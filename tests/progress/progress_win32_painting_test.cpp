@@ -3,16 +3,14 @@
 // chart's points, the confusion rows, the text of an empty history. Each painting is also saved
 // as a BMP under the build's screenshots.
 #include "base/letters.h"
-#include "keyboard/keyboard_picture.h"
 #include "painted_progress.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_view.h"
 #include "progress/share_colours.h"
-#include "progress/win32/gdiplus_session.h"
-#include "progress/win32/progress_canvas.h"
-#include "progress/win32/progress_painter.h"
+#include "progress/win32/gdi_canvas.h"
+#include "progress/win32/progress_window.h"
 #include "progress_fixtures.h"
 #include "ui/win32/device_bitmap.h"
 #include "ui/win32/font_book.h"
@@ -22,7 +20,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -90,9 +87,8 @@ void saveBmp(const win32ui::DeviceBitmap& bitmap, const std::string& name) {
 Painting render(const history::ProgressSummary& summary, const std::string& screenshot,
                 unsigned dpi = win32ui::DeviceScale::baseDpi,
                 progress::ProgressPage page = progress::ProgressPage::radicals) {
-    const progress_win32::ProgressPainter painter(progress::makeProgressView(summary, utc),
-                                                  tools().fonts);
-    win32ui::DeviceBitmap bitmap = painter.render(win32ui::DeviceScale(dpi), page);
+    win32ui::DeviceBitmap bitmap = progress_win32::renderProgress(
+        progress::makeProgressView(summary, utc), tools().fonts, win32ui::DeviceScale(dpi), page);
     saveBmp(bitmap, "progress-" + screenshot);
     return paintingOf(std::move(bitmap));
 }
@@ -109,13 +105,12 @@ history::ProgressSummary withoutMedians(history::ProgressSummary summary) {
 }
 
 // The painting with text drawn over it at the place, as the window draws it.
-Painting withText(const Painting& under, const ui::Rect& area,
-                  const progress_win32::TextStyle& text, progress_win32::Alignment alignment,
-                  std::u16string_view words) {
+Painting withText(const Painting& under, const ui::Rect& area, const progress::TextStyle& text,
+                  progress::Alignment alignment, std::u16string_view words) {
     win32ui::DeviceBitmap copy(under.bitmap->width(), under.bitmap->height());
     under.bitmap->drawAt(copy.context(), 0, 0);
-    progress_win32::ProgressCanvas canvas(copy.context(), win32ui::DeviceScale(), tools().fonts);
-    canvas.drawLine(area, alignment, text, words);
+    progress_win32::canvasOn(copy.context(), win32ui::DeviceScale(), tools().fonts)
+        ->text(area, alignment, text, words);
     return paintingOf(std::move(copy));
 }
 
@@ -152,24 +147,23 @@ TEST(ProgressKeyboard, KeysNeverAskedStayWhiteWithTheirBlackLetter) {
 }
 
 // Drawn from the drill's shapes, the keyboard shows only the picture's own colours at any
-// density: nothing scaled, averaged or smoothed between them.
+// density, nothing scaled, averaged or smoothed between them; and its lines stay one device
+// pixel thin, so the letters' ink grows with the density, where the picture's pixels blown up
+// would grow it with the density's square.
 TEST(ProgressKeyboard, IsTheDrillsDrawingInThePicturesOwnColoursAtEveryDensity) {
     const history::ProgressSummary summary = withoutMedians(progress_fixtures::smallHistory());
     const ui::Bitmap picture = progress::colouredKeyboard(summary.letters);
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            colours.insert(picture.pixel(x, y).rgb());
+    int inkAtOne = 0;
     for (const unsigned dpi : {96u, 144u, 192u}) {
         SCOPED_TRACE(dpi);
         const Painting painting = render(summary, "keyboard-" + std::to_string(dpi) + "dpi", dpi);
         const win32ui::DeviceScale scale(dpi);
-        const RECT keyboard = scale.device(progress::layout::keyboard);
-        int foreign = 0;
-        for (int y = keyboard.top; y < keyboard.bottom; ++y)
-            for (int x = keyboard.left; x < keyboard.right; ++x)
-                foreign += !colours.contains(painting.pixels.at(x, y).rgb());
-        EXPECT_EQ(foreign, 0);
+        const KeyboardInk ink = keyboardInk(painting.pixels, scale.factor(), picture);
+        EXPECT_EQ(ink.foreignColours, 0);
+        if (scale.isOne())
+            inkAtOne = ink.lettersInk;
+        EXPECT_NEAR(ink.lettersInk, inkAtOne * scale.factor(), inkAtOne * scale.factor() * 0.2)
+            << "the letters' ink does not grow with the density";
         // The key a, coloured at 90 %, fills its face's device pixels at every density.
         const RECT face = scale.device(shownFace('a'));
         EXPECT_EQ(painting.pixels.at(face.right - 2, face.top + 1), progress::shareColour(0.9));
@@ -180,12 +174,12 @@ TEST(ProgressKeyboard, EachKeyShowsItsMedianTimeUnderItsLetter) {
     const Painting& image = smallHistoryImage();
     const Painting bare =
         render(withoutMedians(progress_fixtures::smallHistory()), "without-medians");
-    const progress_win32::TextStyle median{progress_win32::Face::latin, style::keys::medianSize,
-                                           style::text, true};
+    const progress::TextStyle median{progress::Face::latin, style::keys::medianSize, style::text,
+                                     true};
     for (const MedianCase c : keyMedians) {
         SCOPED_TRACE(std::string("key ") + c.letter);
         const ui::Rect area = style::keys::medianArea(keyOf(c.letter).face.front());
-        const Painting expected = withText(bare, area, median, DT_CENTER | DT_VCENTER, c.text);
+        const Painting expected = withText(bare, area, median, progress::align::centre, c.text);
         ASSERT_FALSE(samePixels(expected.pixels, bare.pixels, area));
         EXPECT_TRUE(samePixels(image.pixels, expected.pixels, area));
     }
@@ -195,11 +189,11 @@ TEST(ProgressKeyboard, EachKeyShowsItsMedianTimeUnderItsLetter) {
     }
 }
 
-TEST(ProgressChart, ShowsEveryDrillAtItsDayAndHourAndScore) {
+TEST(ProgressChart, ShowsEveryDrillInOrderAtItsScore) {
     const PixelGrid& image = smallHistoryImage().pixels;
     const ui::Rect plot = progress::layout::chartPlot;
     const ui::Rect around{plot.left - 6, plot.top - 6, plot.width + 12, plot.height + 12};
-    expectDrillsAtTheirDaysAndScores(
+    expectDrillsInOrderAtTheirScores(
         blobCentres(image, around, closeTo(style::drillPoint, 40)),
         blobCentres(image, around, closeTo(style::graduatedPoint, 40)));
 }
@@ -207,8 +201,7 @@ TEST(ProgressChart, ShowsEveryDrillAtItsDayAndHourAndScore) {
 TEST(ProgressConfusions, RowsShowTheRadicalsMostFrequentFirstWithBarsInProportion) {
     const PixelGrid& image = smallHistoryImage().pixels;
     const Painting blank = blankWindow();
-    const progress_win32::TextStyle kai{progress_win32::Face::kai, style::confusions::radicalSize,
-                                        style::text};
+    const progress::TextStyle kai{progress::Face::kai, style::confusions::radicalSize, style::text};
     int longest = 0;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -216,7 +209,7 @@ TEST(ProgressConfusions, RowsShowTheRadicalsMostFrequentFirstWithBarsInProportio
         const style::confusions::RowPlaces places = style::confusions::rowPlaces(i);
         for (const auto& [cell, glyph] : {std::pair{places.askedRadical, row.asked},
                                           std::pair{places.typedRadical, row.typed}}) {
-            const Painting alone = withText(blank, cell, kai, DT_CENTER | DT_VCENTER, glyph);
+            const Painting alone = withText(blank, cell, kai, progress::align::centre, glyph);
             ASSERT_GT(count(alone.pixels, cell, isDark), 0);
             EXPECT_TRUE(samePixels(image, alone.pixels, cell));
         }
@@ -251,8 +244,8 @@ TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed
     // The character is drawn as the Kai face draws it, where its cell says.
     const ui::Rect cell = style::missed::rowPlaces(0).character;
     const Painting alone = withText(
-        blankWindow(), cell, {progress_win32::Face::kai, style::missed::characterSize, style::text},
-        DT_CENTER | DT_VCENTER, u"明");
+        blankWindow(), cell, {progress::Face::kai, style::missed::characterSize, style::text},
+        progress::align::centre, u"明");
     ASSERT_GT(count(alone.pixels, cell, isDark), 0);
     EXPECT_TRUE(samePixels(image.pixels, alone.pixels, cell));
 }

@@ -177,6 +177,44 @@ TEST_F(QtRuntimeServices, ConfirmationBoxAsksWithOkAndCancel) {
     }
 }
 
+// A box the window owns is modal to it: the window is blocked while the box is open, timers
+// still fire, and the answer counts as from an ownerless box.
+TEST_F(QtRuntimeServices, ABoxTheWindowOwnsBlocksTheWindowButNotTheTimers) {
+    ui::Timer timer(form.scheduler(), {.interval = 10, .enabled = true});
+    int ticks = 0;
+    timer.setOnTimer([&](ui::Timer&) { ++ticks; });
+    show();
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QWidget* parent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool blocksTheWindow = false;
+        whenBoxOpens([&](QMessageBox& box) {
+            parent = box.parentWidget();
+            modality = box.windowModality();
+            ticks = 0;
+            processEventsUntil([&] { return ticks >= 3; });
+            blocksTheWindow = QApplication::activeModalWidget() == &box;
+            box.button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+        EXPECT_EQ(runtime.confirm(u"title", u"", ui::Runtime::BoxOwner::window), ok);
+        EXPECT_EQ(parent, runtime.window());
+        EXPECT_EQ(modality, Qt::WindowModal);
+        EXPECT_TRUE(blocksTheWindow) << "the box is not the window's modal box";
+        EXPECT_GE(ticks, 3) << "the timers stood still while the box was open";
+    }
+    EXPECT_EQ(openBox(), nullptr) << "the box stays on the screen";
+
+    // The drill's own box is still ownerless after one the window owned.
+    QWidget* parent = runtime.window();
+    whenBoxOpens([&](QMessageBox& box) {
+        parent = box.parentWidget();
+        box.close();
+    });
+    EXPECT_FALSE(runtime.confirm(u"title", u""));
+    EXPECT_EQ(parent, nullptr);
+}
+
 TEST_F(QtRuntimeServices, OneBoxServesEveryQuestionWithItsOwnTitleAndAnswer) {
     show();
     std::vector<QMessageBox*> boxes;

@@ -64,7 +64,7 @@ def main():
     if not examples:
         print("no examples to check", file=sys.stderr)
         return 1
-    codes = read_codes(args.database, {example[0] for example in examples})
+    codes = read_codes(args.database)
     found = list(failures(codes, examples))
     for failure in found:
         print(failure, file=sys.stderr)

@@ -64,8 +64,9 @@ ui::BuiltInPicture VirtualRuntime::findBuiltInPicture(std::string_view name) {
     return {std::string(name), {decorationWidth, decorationHeight}};
 }
 
-bool VirtualRuntime::confirm(std::u16string_view title, std::u16string_view text) {
-    boxes_.push_back({std::u16string(title), std::u16string(text)});
+bool VirtualRuntime::runConfirmation(std::u16string_view title, std::u16string_view text,
+                                     BoxOwner owner) {
+    boxes_.push_back({std::u16string(title), std::u16string(text), owner});
     if (answers_.empty())
         return false;
     BoxAnswer answer = std::move(answers_.front());

@@ -22,7 +22,9 @@ namespace testing_support {
 // advance() fires every timer due on the way, each at its own deadline, in deadline order.
 // pause() moves the clock without firing anything, as the real blocking pause does.
 // confirm() takes the next scripted answer: its events run nested inside the open box first,
-// then it answers OK or Cancel. With no answer scripted the box counts as closed (Cancel).
+// then it answers OK or Cancel. With no answer scripted the box counts as closed (Cancel). Each
+// box shown is kept with its owner; typing scripted into a box the window owns still reaches the
+// window, which a real runtime would not let through.
 class VirtualRuntime : public ui::Runtime {
 public:
     struct BoxAnswer {
@@ -33,6 +35,7 @@ public:
     struct BoxShown {
         std::u16string title;
         std::u16string text;
+        BoxOwner owner = BoxOwner::none;
     };
 
     VirtualRuntime();
@@ -71,12 +74,14 @@ public:
     ui::Size windowOuterSize() override;
     void activateWindow() override { ++activations_; }
     ui::BuiltInPicture findBuiltInPicture(std::string_view name) override;
-    bool confirm(std::u16string_view title, std::u16string_view text) override;
     void beep() override { ++beeps_; }
     void pause(int milliseconds) override;
     void closeWindow() override { closed_ = true; }
 
 private:
+    bool runConfirmation(std::u16string_view title, std::u16string_view text,
+                         BoxOwner owner) override;
+
     ui::Form* form_ = nullptr;
     ManualClock clock_;
     std::deque<BoxAnswer> answers_;

@@ -52,6 +52,24 @@ def character_of(code_point):
     return chr(int(code_point.split("<")[0][2:], 16))
 
 
+def read_codes(path):
+    """Every character's Cangjie 3 and Cangjie 5 codes in cangjie.db, sorted, by version."""
+    codes = defaultdict(lambda: {version: [] for version in VERSIONS})
+    database = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    rows = database.execute(
+        "SELECT chchar, version, code FROM codes JOIN chars USING (char_index) "
+        "WHERE version IN (3, 5)"
+    )
+    for character, version, code in rows:
+        if code not in codes[character][version]:
+            codes[character][version].append(code)
+    database.close()
+    for by_version in codes.values():
+        for version_codes in by_version.values():
+            version_codes.sort()
+    return codes
+
+
 class Sources:
     """What the table is made of: the codes and character sets from cangjie.db, the rest from
     Unihan, and the radicals of the drill letters."""
@@ -77,7 +95,7 @@ class Sources:
                 self.radical_and_rest[c] = (int(radical), int(rest))
         self.radical_characters = read_radical_characters(arguments.radicals)
         self.letter_radicals = read_letter_radicals(arguments.letters)
-        self.codes = defaultdict(lambda: {version: [] for version in VERSIONS})
+        self.codes = read_codes(arguments.cangjie)
         self.big5 = set()
         self.hkscs = set()
         database = sqlite3.connect(f"file:{arguments.cangjie}?mode=ro", uri=True)
@@ -86,17 +104,7 @@ class Sources:
                 self.big5.add(character)
             if hkscs:
                 self.hkscs.add(character)
-        rows = database.execute(
-            "SELECT chchar, version, code FROM codes JOIN chars USING (char_index) "
-            "WHERE version IN (3, 5)"
-        )
-        for character, version, code in rows:
-            if code not in self.codes[character][version]:
-                self.codes[character][version].append(code)
         database.close()
-        for by_version in self.codes.values():
-            for version_codes in by_version.values():
-                version_codes.sort()
 
     def graded(self, character):
         return self.grades.get(character, 0) in GRADES

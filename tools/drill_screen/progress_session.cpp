@@ -3,6 +3,7 @@
 #include "history/history_recorder.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_texts.h"
+#include "tools/screen_driver/key_input.h"
 #include "tools/screen_driver/polling.h"
 #include "tools/screen_driver/window_capture.h"
 #include "tools/screen_driver/window_lookup.h"
@@ -116,6 +117,10 @@ ProgressSession::ProgressSession(const std::string& program, const std::string& 
                                      ? "the program ended before the progress window showed"
                                      : "no progress window showed");
     window_ = *found;
+}
+
+bool ProgressSession::pressKey(unsigned long keysym) {
+    return screen_driver::focusWindow(x_, window_) && screen_driver::pressKey(x_, keysym);
 }
 
 std::optional<screen_driver::Image>

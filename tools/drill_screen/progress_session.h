@@ -44,6 +44,10 @@ public:
 
     screen_driver::ChildProcess& program() { return program_; }
 
+    // Gives the window the keyboard focus and presses the key that carries keysym; false when
+    // the server did not take it.
+    bool pressKey(unsigned long keysym);
+
     // The window once it shows its first frame (its title is drawn), or nullopt when it does not
     // within timeout.
     std::optional<screen_driver::Image> waitForFirstFrame(std::chrono::milliseconds timeout);

@@ -55,17 +55,18 @@ int widthShowingWholeTitle(const QString& title) {
     return titleWidth + 2 * titleBarButtonsPerSide * buttonWidth;
 }
 
-// An OK/Cancel message box without owner and without modality. A message box sizes itself to
-// its text and buttons each time it is shown, and with an empty text that is only as wide as its
-// buttons; a spacer across the bottom of its layout keeps it as wide as its title needs.
-ConfirmationBox makeConfirmationBox() {
+// An OK/Cancel message box: without an owner and without modality, or modal to the window that
+// owns it. A message box sizes itself to its text and buttons each time it is shown, and with an
+// empty text that is only as wide as its buttons; a spacer across the bottom of its layout keeps
+// it as wide as its title needs.
+ConfirmationBox makeConfirmationBox(QWidget* owner) {
     // The box measures its title in the application's font to find its width: with the Kai face
     // behind it, the title's characters come from the face the window has loaded already.
     QApplication::setFont(withKaiFallback(QApplication::font()));
     ConfirmationBox made;
     made.box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString(), QString(),
-                                             QMessageBox::Ok | QMessageBox::Cancel);
-    made.box->setWindowModality(Qt::NonModal);
+                                             QMessageBox::Ok | QMessageBox::Cancel, owner);
+    made.box->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     made.box->setEscapeButton(QMessageBox::Cancel);
     if (auto* grid = qobject_cast<QGridLayout*>(made.box->layout())) {
         made.titleSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -75,8 +76,8 @@ ConfirmationBox makeConfirmationBox() {
 }
 
 // Shows the box with the title and text, and runs an event loop of its own until it is
-// answered, so the main window stays usable and timers keep firing. True for OK; Cancel, closing
-// the box and the application quitting meanwhile give false.
+// answered, so timers keep firing (and an ownerless box leaves the main window usable). True for
+// OK; Cancel, closing the box and the application quitting meanwhile give false.
 bool runConfirmationBox(ConfirmationBox& confirmation, const QString& title, const QString& text) {
     QMessageBox& box = *confirmation.box;
     box.setWindowTitle(title);
@@ -122,6 +123,8 @@ QtRuntime::~QtRuntime() = default;
 
 void QtRuntime::show(ui::Form& form) {
     form_ = &form;
+    // The boxes a window owns go with it.
+    ownedBoxes_ = {};
     window_ = std::make_unique<FormWidget>(form, pictures_);
     window_->setOnClosed([this] { windowClosed(); });
     // The native window first, so its frame is known where the platform knows it before mapping.
@@ -196,21 +199,25 @@ ui::BuiltInPicture QtRuntime::findBuiltInPicture(std::string_view name) {
     return qtui::findBuiltInPicture(name);
 }
 
-bool QtRuntime::confirm(std::u16string_view title, std::u16string_view text) {
+bool QtRuntime::runConfirmation(std::u16string_view title, std::u16string_view text,
+                                BoxOwner owner) {
     if (closed_)
         return false;
-    // One box for each box open at once (ESC in the main window while a box is open asks again
-    // in a second one), made when first needed and kept: a new QMessageBox each time grows the
-    // heap by some kilobytes a box.
-    if (openBoxes_ == confirmationBoxes_.size())
-        confirmationBoxes_.push_back(makeConfirmationBox());
-    ConfirmationBox& box = confirmationBoxes_[openBoxes_];
-    ++openBoxes_;
+    // Before the window is shown, no box has an owner.
+    QWidget* const ownerWidget = owner == BoxOwner::window ? window_.get() : nullptr;
+    ConfirmationBoxes& boxes = ownerWidget ? ownedBoxes_ : ownerlessBoxes_;
+    // One box for each box open at once (ESC in the main window while an ownerless box is open
+    // asks again in a second one), made when first needed and kept: a new QMessageBox each time
+    // grows the heap by some kilobytes a box.
+    if (boxes.open == boxes.kept.size())
+        boxes.kept.push_back(makeConfirmationBox(ownerWidget));
+    ConfirmationBox& box = boxes.kept[boxes.open];
+    ++boxes.open;
     std::optional<ui::Scheduler::NestedEventLoop> timersGoOn;
     if (form_)
         timersGoOn.emplace(form_->scheduler());
     const bool ok = runConfirmationBox(box, toQString(title), toQString(text));
-    --openBoxes_;
+    --boxes.open;
     // The window closed while the box was open (even right after its OK) ends the program at
     // once: the answer no longer counts.
     return ok && !closed_;

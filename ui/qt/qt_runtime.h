@@ -36,6 +36,12 @@ struct ConfirmationBox {
     QSpacerItem* titleSpacer = nullptr;
 };
 
+// The boxes kept for one owner, and how many of them are open now.
+struct ConfirmationBoxes {
+    std::vector<ConfirmationBox> kept;
+    std::size_t open = 0;
+};
+
 // The window model on Qt Widgets: one main window that paints the form and feeds it typed
 // characters, one waker that runs the form's scheduler at its deadlines, and the services of
 // the drill.
@@ -65,12 +71,13 @@ public:
     ui::Size windowOuterSize() override;
     void activateWindow() override;
     ui::BuiltInPicture findBuiltInPicture(std::string_view name) override;
-    bool confirm(std::u16string_view title, std::u16string_view text) override;
     void beep() override;
     void pause(int milliseconds) override;
     void closeWindow() override;
 
 private:
+    bool runConfirmation(std::u16string_view title, std::u16string_view text,
+                         BoxOwner owner) override;
     void runDueTimers();
     void windowClosed();
 
@@ -80,8 +87,9 @@ private:
     std::unique_ptr<FormWidget> window_;
     std::unique_ptr<DeadlineWaker> waker_;
     DesktopBeep desktopBeep_;
-    std::vector<ConfirmationBox> confirmationBoxes_;
-    std::size_t openBoxes_ = 0;
+    // After the window: the boxes it owns are its children, and go before it.
+    ConfirmationBoxes ownerlessBoxes_;
+    ConfirmationBoxes ownedBoxes_;
     bool closed_ = false;
 };
 

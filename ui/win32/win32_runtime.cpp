@@ -134,16 +134,19 @@ ui::BuiltInPicture Win32Runtime::findBuiltInPicture(std::string_view name) {
     return picture;
 }
 
-bool Win32Runtime::confirm(std::u16string_view title, std::u16string_view text) {
+bool Win32Runtime::runConfirmation(std::u16string_view title, std::u16string_view text,
+                                   BoxOwner owner) {
     if (closed_)
         return false;
     // Without an owner, the main window stays usable while the box runs its own loop: timers
-    // fire and typed characters arrive in it, and ESC there opens a second box.
+    // fire and typed characters arrive in it, and ESC there opens a second box. An owner is
+    // disabled until the box is answered; its timers' messages still arrive.
+    const HWND ownerWindow = owner == BoxOwner::window && window_ ? window_->handle() : nullptr;
     std::optional<ui::Scheduler::NestedEventLoop> timersGoOn;
     if (form_)
         timersGoOn.emplace(form_->scheduler());
     const int answer =
-        MessageBoxW(nullptr, toWide(text).c_str(), toWide(title).c_str(), MB_OKCANCEL);
+        MessageBoxW(ownerWindow, toWide(text).c_str(), toWide(title).c_str(), MB_OKCANCEL);
     // The window closed while the box was open (even right after its OK) ends the program at
     // once: the answer no longer counts.
     return answer == IDOK && !closed_;

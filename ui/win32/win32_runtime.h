@@ -50,12 +50,13 @@ public:
     ui::Size windowOuterSize() override;
     void activateWindow() override;
     ui::BuiltInPicture findBuiltInPicture(std::string_view name) override;
-    bool confirm(std::u16string_view title, std::u16string_view text) override;
     void beep() override;
     void pause(int milliseconds) override;
     void closeWindow() override;
 
 private:
+    bool runConfirmation(std::u16string_view title, std::u16string_view text,
+                         BoxOwner owner) override;
     void runDueTimers();
     void windowClosed();
     ui::TextExtent measureWithGdi(const ui::Font& font, std::u16string_view line);
