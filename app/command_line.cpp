@@ -1,4 +1,9 @@
+// The arguments read into a request: the options and their values, the faults told with the
+// usage, --help and --version answered on the spot.
 #include "app/command_line.h"
+
+#include "app/command_line_help.h"
+#include "app/command_line_options.h"
 
 #include <algorithm>
 #include <array>
@@ -10,138 +15,11 @@ namespace command_line {
 
 namespace {
 
-constexpr std::string_view description =
-    "A drill for the 24 basic letters of the Cangjie input method: type the\n"
-    "letter that carries the radical shown. Without options, opens the\n"
-    "drill's window.";
 constexpr std::string_view licenceNotice =
     "Copyright (C) 2026 The Kestrova developers\n"
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
-
-enum class OptionId { help, version, characters, grade, cangjie, exportHistory, history, progress };
-
-struct Option {
-    OptionId id;
-    // A one-letter name is written after one dash, a longer one after two.
-    std::array<std::string_view, 2> names;
-    // Empty for an option that takes no value.
-    std::string_view valueName;
-    std::string_view description;
-    // The offer's flag that an option reading the history needs; null for the drill's own.
-    bool Offer::*offeredBy = nullptr;
-};
-
-constexpr std::array options{
-    Option{OptionId::help, {"h", "help"}, {}, "Show this help and exit."},
-    Option{OptionId::version, {"v", "version"}, {}, "Show the version and exit."},
-    Option{OptionId::characters,
-           {"characters"},
-           {},
-           "Open the characters drill instead: type each character shown by its Cangjie code, "
-           "letter by letter, starting with the first school grade."},
-    Option{OptionId::grade,
-           {"grade"},
-           "N",
-           "With --characters, drill the characters of school grade N alone (1 to 6)."},
-    Option{OptionId::cangjie,
-           {"cangjie"},
-           "N",
-           "With --characters, drill the codes of Cangjie version N (3 or 5; 3 when not "
-           "given)."},
-    Option{OptionId::exportHistory,
-           {"export"},
-           "FILE",
-           "Write every recorded question to FILE as CSV, and exit.",
-           &Offer::exportHistory},
-    Option{OptionId::history,
-           {"history"},
-           "FILE",
-           "With --export, read the history from FILE instead of the user's own; FILE is "
-           "never written nor moved, even when damaged.",
-           &Offer::exportHistory},
-    Option{OptionId::progress,
-           {"progress"},
-           {},
-           "Open the progress window instead of the drill: every drill's score, each radical's "
-           "share of right answers and median time, the radicals most often confused, and the "
-           "totals. It reads the history and never writes it.",
-           &Offer::progress},
-};
-
-bool offered(const Option& option, Offer offer) {
-    return !option.offeredBy || offer.*option.offeredBy;
-}
-
-// The help's layout: each option's names in a column as wide as the longest names and one more
-// (at most 50), then its description, wrapped into lines that end by the 79th column.
-constexpr std::string_view indentation = "  ";
-constexpr std::size_t widestNameColumn = 50;
-constexpr std::size_t lastColumn = 79;
-
-std::string namesOf(const Option& option) {
-    std::string names;
-    for (std::string_view name : option.names) {
-        if (name.empty())
-            continue;
-        if (!names.empty())
-            names += ", ";
-        names += name.size() == 1 ? "-" : "--";
-        names += name;
-    }
-    if (!option.valueName.empty())
-        names += " <" + std::string(option.valueName) + ">";
-    return names;
-}
-
-// The words of the text in lines: the first of at most width characters, the others of one
-// more, as the help has always been laid out (its manual page is made from it). A longer word
-// has a line of its own.
-std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        const std::string_view word = text.substr(at, end - at);
-        const std::size_t lineWidth = lines.empty() ? width : width + 1;
-        if (!line.empty() && line.size() + 1 + word.size() > lineWidth) {
-            lines.push_back(line);
-            line.clear();
-        }
-        if (!line.empty())
-            line += ' ';
-        line += word;
-        at = end + 1;
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
-std::string helpText(Offer offer) {
-    std::string text = "Usage: " + std::string(programName) + " [options]\n";
-    text += description;
-    text += "\n\nOptions:\n";
-    std::size_t nameWidth = 0;
-    for (const Option& option : options)
-        if (offered(option, offer))
-            nameWidth = std::max(nameWidth, namesOf(option).size() + 1);
-    nameWidth = std::min(nameWidth, widestNameColumn);
-    const std::size_t textWidth = lastColumn - (indentation.size() + nameWidth + 1);
-    for (const Option& option : options) {
-        if (!offered(option, offer))
-            continue;
-        std::string names = namesOf(option);
-        for (const std::string& line : wrapped(option.description, textWidth)) {
-            names.resize(std::max(names.size(), nameWidth), ' ');
-            text += std::string(indentation) + names + " " + line + "\n";
-            names.clear();
-        }
-    }
-    return text;
-}
 
 Request answered(int status, std::string output, std::string error = {}) {
     Request request;
@@ -208,20 +86,22 @@ private:
         return nullptr;
     }
 
-    // Notes the option by that name as found; an unknown name is noted among the faults.
-    const Option* take(std::string_view name) {
+    // Notes the option by that name as found; an unknown name is noted among the faults as it
+    // was typed, with its dashes.
+    const Option* take(std::string_view name, std::string_view dashes) {
         const Option* option = find(name);
         if (option)
             found_.push_back(option->id);
         else
-            unknown_.emplace_back(name);
+            unknown_.push_back(std::string(dashes) + std::string(name));
         return option;
     }
 
     // --name, --name=value, or --name followed by its value.
     void readLong(std::string_view text, Argument& argument, Argument end) {
         const std::size_t assign = text.find('=');
-        const Option* option = take(text.substr(2, assign == text.npos ? text.npos : assign - 2));
+        const Option* option =
+            take(text.substr(2, assign == text.npos ? text.npos : assign - 2), "--");
         if (!option)
             return;
         if (option->valueName.empty()) {
@@ -239,7 +119,7 @@ private:
     // the argument (after an '=') or the next argument.
     void readShort(std::string_view text, Argument& argument, Argument end) {
         for (std::size_t at = 1; at < text.size(); ++at) {
-            const Option* option = take(text.substr(at, 1));
+            const Option* option = take(text.substr(at, 1), "-");
             if (!option)
                 continue;
             const bool assigned = at + 1 < text.size() && text[at + 1] == '=';

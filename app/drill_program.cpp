@@ -2,10 +2,10 @@
 
 #include "app/character_drill_request.h"
 #include "app/character_replay_reading.h"
-#include "app/form1.h"
 #include "app/history_drill_recorder.h"
 #include "app/history_location.h"
 #include "app/tell_user.h"
+#include "drill/form1.h"
 
 #include <functional>
 

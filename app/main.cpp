@@ -7,35 +7,18 @@
 #include "app/drill_program.h"
 #include "app/history_export.h"
 #include "app/progress_program.h"
+#include "app/qt_fatal_message.h"
 #include "app/tell_user.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
-
-namespace {
-
-// Qt ends the process with an abort on a fatal error, such as a display it cannot connect to.
-// The program reports none of its own errors, so it says the platform's reason in one line and
-// ends with a failure status instead of a crash.
-void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg) {
-        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')),
-                   stderr);
-        return;
-    }
-    tellUser(message.simplified().toStdString());
-    std::_Exit(EXIT_FAILURE);
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     const command_line::Request request = command_line::read(
@@ -57,7 +40,7 @@ int main(int argc, char* argv[]) {
                  "QT_QPA_PLATFORM name none)");
         return EXIT_FAILURE;
     }
-    qInstallMessageHandler(endOnFatalMessage);
+    endOnQtFatalMessages();
     qtui::prepareQtPlatform();
     QApplication application(argc, argv);
     if (request.progress)

@@ -53,7 +53,8 @@ add_custom_command(OUTPUT ${beside_program}
     VERBATIM)
 add_custom_target(kestrova_beside_program DEPENDS ${beside_program})
 
-add_executable(kestrova WIN32 windows_main.cpp ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
+add_executable(kestrova WIN32
+    windows_main.cpp windows_console.cpp windows_utf8.cpp ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
 target_link_libraries(kestrova PRIVATE
     kestrova_command_line kestrova_drill_program kestrova_win32 kestrova_history_export)
 # --progress: the progress window.

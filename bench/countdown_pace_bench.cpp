@@ -1,10 +1,10 @@
 // Countdown pace: the real window on the Qt runtime (offscreen platform) runs unanswered questions
 // at the slowest and at the fastest pace; each question's length is compared with 98 ticks of
 // its interval.
-#include "app/form1.h"
 #include "app/history_drill_recorder.h"
 #include "app/tell_user.h"
 #include "bench/countdown_pace.h"
+#include "drill/form1.h"
 #include "tools/temporary_folder/temporary_folder.h"
 #include "ui/qt/qt_runtime.h"
 

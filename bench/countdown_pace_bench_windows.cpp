@@ -1,8 +1,8 @@
 // Countdown pace on Windows: the real window on the Win32 runtime runs unanswered questions at
 // the slowest and at the fastest pace, as the Linux benchmark does on Qt; run under Wine by
 // `make bench`. The Windows drill records nothing.
-#include "app/form1.h"
 #include "bench/countdown_pace.h"
+#include "drill/form1.h"
 #include "ui/win32/win32_runtime.h"
 
 #include <windows.h>

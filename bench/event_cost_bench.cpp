@@ -3,7 +3,6 @@
 // while a step is timed, so no timer fires in it: the radical drill's steps are driven by hand,
 // and the characters drill's questions are opened by its own timers in the event loop between
 // the timed letters.
-#include "app/form1.h"
 #include "app/history_drill_recorder.h"
 #include "app/tell_user.h"
 #include "bench/history/year_history.h"
@@ -11,6 +10,7 @@
 #include "character_drill/character_drill_form.h"
 #include "characters/character_table.h"
 #include "drill/drill_state.h"
+#include "drill/form1.h"
 #include "tools/temporary_folder/temporary_folder.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"

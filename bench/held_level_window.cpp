@@ -3,8 +3,8 @@
 // at the fastest pace on a real X server. Each question's pace goes to standard error.
 //
 //     held_level_window SCORE
-#include "app/form1.h"
 #include "bench/pace_probe.h"
+#include "drill/form1.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "bench/pace_probe.h"
 
-#include "app/form1.h"
 #include "drill/drill_state.h"
+#include "drill/form1.h"
 
 namespace bench {
 

@@ -2,11 +2,11 @@
 // caption, the four timers with their starting settings, and the round that drives them.
 #include "character_drill/character_drill_form.h"
 
-#include "app/window_definition.h"
 #include "base/drill_rules.h"
 #include "base/drill_texts.h"
 #include "base/faces.h"
 #include "keyboard/keyboard_picture.h"
+#include "ui/drill_client_size.h"
 
 using namespace ui;
 

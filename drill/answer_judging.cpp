@@ -1,5 +1,5 @@
 // Judging: every character typed into the window. ESC ends the drill; anything else answers.
-#include "app/form1.h"
+#include "drill/form1.h"
 
 #include "base/drill_clock.h"
 #include "base/drill_records.h"

@@ -1,5 +1,5 @@
 // The elapsed-time clock and the timers that clear feedback.
-#include "app/form1.h"
+#include "drill/form1.h"
 
 #include "base/decimal_text.h"
 #include "base/drill_clock.h"

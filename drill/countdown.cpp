@@ -1,6 +1,6 @@
 // The countdown: each tick of timClick drains the power of the open question by one, at the
 // pace of the level.
-#include "app/form1.h"
+#include "drill/form1.h"
 
 #include "base/decimal_text.h"
 #include "base/drill_rules.h"

@@ -1,9 +1,9 @@
 #include "drill/drill_recording.h"
 
-#include "app/form1.h"
 #include "base/drill_clock.h"
 #include "drill/drill_recorder.h"
 #include "drill/drill_state.h"
+#include "drill/form1.h"
 
 DrillRecorder& nullDrillRecorder() {
     static DrillRecorder nothing;

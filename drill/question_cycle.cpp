@@ -1,5 +1,5 @@
 // The question cycle: each tick of timSpeed opens one question.
-#include "app/form1.h"
+#include "drill/form1.h"
 
 #include "base/drill_records.h"
 #include "base/drill_rules.h"

@@ -31,11 +31,14 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         std::string error;
     };
     const Case cases[] = {
-        {{"--frobnicate"}, Offer::drillAndHistory, "kestrova: Unknown option 'frobnicate'."},
+        {{"--frobnicate"}, Offer::drillAndHistory, "kestrova: Unknown option '--frobnicate'."},
         {{"--frobnicate", "--zzz"},
          Offer::drillAndHistory,
-         "kestrova: Unknown options: frobnicate, zzz."},
-        {{"-hx"}, Offer::drillAndHistory, "kestrova: Unknown option 'x'."},
+         "kestrova: Unknown options: --frobnicate, --zzz."},
+        // Named as typed: with their dashes, a short one alone, a long one without its value.
+        {{"-hx"}, Offer::drillAndHistory, "kestrova: Unknown option '-x'."},
+        {{"--bogus=3"}, Offer::drillAndHistory, "kestrova: Unknown option '--bogus'."},
+        {{"-x", "--zzz"}, Offer::drillAndHistory, "kestrova: Unknown options: -x, --zzz."},
         {{"lesson.txt"}, Offer::drillAndHistory, "kestrova: unexpected argument 'lesson.txt'"},
         {{"--", "--help"}, Offer::drillAndHistory, "kestrova: unexpected argument '--help'"},
         {{"--export"}, Offer::drillAndHistory, "kestrova: Missing value after '--export'."},
@@ -48,10 +51,10 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
          Offer::drillAndHistory,
          "kestrova: Missing value after '--export'."},
         // Where the history cannot be read, its options are not there.
-        {{"--progress"}, Offer::drillOnly, "kestrova: Unknown option 'progress'."},
-        {{"--export", "out.csv"}, Offer::drillOnly, "kestrova: Unknown option 'export'."},
-        {{"--progress"}, Offer::drillAndExport, "kestrova: Unknown option 'progress'."},
-        {{"--history", "old.sqlite"}, Offer::drillOnly, "kestrova: Unknown option 'history'."},
+        {{"--progress"}, Offer::drillOnly, "kestrova: Unknown option '--progress'."},
+        {{"--export", "out.csv"}, Offer::drillOnly, "kestrova: Unknown option '--export'."},
+        {{"--progress"}, Offer::drillAndExport, "kestrova: Unknown option '--progress'."},
+        {{"--history", "old.sqlite"}, Offer::drillOnly, "kestrova: Unknown option '--history'."},
         // The history to export goes with --export alone.
         {{"--history", "old.sqlite"},
          Offer::drillAndHistory,

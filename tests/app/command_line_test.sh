@@ -2,6 +2,7 @@
 # The program's command line, answered with no display at all: --help and --version print and
 # succeed, anything else it does not know is one line of error, the usage, and a failure status.
 #   command_line_test.sh PROGRAM VERSION CASE
+# COMMAND_LINE_TIMEOUT (20 s unless set) bounds the program's run.
 set -uo pipefail
 program=$1
 version=$2
@@ -13,8 +14,8 @@ case "$case" in
 help) arguments=(--help) ;;
 short-help) arguments=(-h) ;;
 version) arguments=(--version) ;;
-unknown-option) arguments=(--frobnicate) error="Unknown option 'frobnicate'." ;;
-unknown-short-option) arguments=(-x) error="Unknown option 'x'." ;;
+unknown-option) arguments=(--bogus) error="Unknown option '--bogus'." ;;
+unknown-short-option) arguments=(-x) error="Unknown option '-x'." ;;
 stray-argument) arguments=(lesson.txt) error="unexpected argument 'lesson.txt'" ;;
 grade-without-characters) arguments=(--grade 2) error="'--grade' and '--cangjie' are options of '--characters'." ;;
 *)
@@ -23,7 +24,7 @@ grade-without-characters) arguments=(--grade 2) error="'--grade' and '--cangjie'
     ;;
 esac
 
-timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+timeout "${COMMAND_LINE_TIMEOUT:-20}" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$program" "${arguments[@]}" >"$work/stdout" 2>"$work/stderr"
 status=$?
 

@@ -1,8 +1,8 @@
 // The question cycle: the window, the first question and the ones that follow, the countdown at
 // the level's pace, the timeout, and which character comes next.
-#include "app/form1.h"
 #include "character_drill/drilled_characters.h"
 #include "characters/character_table.h"
+#include "drill/form1.h"
 #include "tests/character_drill/character_drill_window.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "tools/drill_screen/drill_actions.h"
 #include "tools/drill_screen/number_reading.h"
 
-#include "app/window_definition.h"
 #include "base/letters.h"
+#include "drill/window_definition.h"
 
 #include <X11/keysym.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form1.h"
+#include "drill/form1.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QMessageBox>

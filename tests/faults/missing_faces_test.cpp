@@ -1,6 +1,6 @@
 // The whole window painted on a machine that lacks the faces it asks for: every label still puts
 // ink where its text goes, the tick and the cross are drawn, and the rest of the window paints.
-#include "app/form1.h"
+#include "drill/form1.h"
 #include "tests/faults/missing_faces.h"
 #include "tests/qt/image_probe.h"
 #include "ui/qt/form_renderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/form1.h"
 #include "app/history_drill_recorder.h"
+#include "drill/form1.h"
 #include "tests/support/virtual_runtime.h"
 
 #include <functional>

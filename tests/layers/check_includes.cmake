@@ -1,5 +1,7 @@
 # Checks every #include "..." of the source files under ROOT against the rows of RULES
-# (include_rules.txt); says each forbidden include in one line and fails if there is any.
+# (include_rules.txt); says each forbidden include in one line and fails if there is any. The
+# rows are layers: a row may name only folders whose rows stand above it, so no include runs
+# from a lower folder to a higher one.
 #
 #   cmake -DROOT=<folder> -DRULES=<file> -P check_includes.cmake
 
@@ -7,14 +9,21 @@ cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS ${RULES} lines)
 set(rows)
+set(faults 0)
 foreach(line IN LISTS lines)
     string(REGEX REPLACE "#.*" "" line "${line}")
     if(line MATCHES "^[ \t]*([^: \t]+)[ \t]*:(.*)$")
         set(folder ${CMAKE_MATCH_1})
         string(STRIP "${CMAKE_MATCH_2}" allowed)
         separate_arguments(allowed UNIX_COMMAND "${allowed}")
-        list(APPEND rows ${folder})
         set(allowed_${folder} ${allowed})
+        foreach(named IN LISTS allowed)
+            if(NOT named IN_LIST rows)
+                message("${folder} may include ${named}/, whose row does not stand above it")
+                math(EXPR faults "${faults} + 1")
+            endif()
+        endforeach()
+        list(APPEND rows ${folder})
     endif()
 endforeach()
 
@@ -32,7 +41,6 @@ function(row_of path result)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.cpp ${ROOT}/*.h)
-set(faults 0)
 foreach(source IN LISTS sources)
     if(source MATCHES "^build")
         continue()
@@ -50,8 +58,7 @@ foreach(source IN LISTS sources)
             continue() # beside the file itself
         endif()
         row_of(${header} header_row)
-        if(header_row STREQUAL row OR header_row IN_LIST allowed_${row}
-           OR header IN_LIST allowed_${row})
+        if(header_row STREQUAL row OR header_row IN_LIST allowed_${row})
             continue()
         endif()
         if(header_row STREQUAL "")

@@ -1,7 +1,7 @@
 // The keyboard picture as the window shows it at the densities Qt picks for common screens: drawn
 // from its shapes at the device's own pixels, not its 96-dpi bitmap scaled, and pixel for pixel
 // the bitmap at 1x. Each test saves what it read under the build's screenshots folder.
-#include "app/form1.h"
+#include "drill/form1.h"
 #include "image_probe.h"
 #include "keyboard/key_table.h"
 #include "keyboard/pixel_font.h"

@@ -1,6 +1,6 @@
 // The drill's window on a real X server, read back from the server itself: its title, client
 // size, fixed size and place on the screen.
-#include "app/form1.h"
+#include "drill/form1.h"
 #include "event_loop.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"

@@ -1,6 +1,6 @@
 // The drill's window as the Qt runtime paints it right after start-up, read pixel by pixel at
 // the places its layout gives.
-#include "app/form1.h"
+#include "drill/form1.h"
 #include "image_probe.h"
 #include "ui/qt/font_matcher.h"
 #include "ui/qt/form_renderer.h"

@@ -1,10 +1,10 @@
 // Drives the whole window with long seeded streams of random events in virtual time and checks
 // the drill's invariants after every one. A failure names its seed; set KESTROVA_RANDOM_SEED to
 // replay just that one. KESTROVA_RANDOM_SEEDS and KESTROVA_RANDOM_EVENTS make the run longer.
-#include "app/form1.h"
 #include "base/drill_texts.h"
 #include "base/letters.h"
 #include "drill/drill_state.h"
+#include "drill/form1.h"
 #include "tests/support/lit_keys.h"
 #include "tests/support/virtual_runtime.h"
 

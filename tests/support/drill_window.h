@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form1.h"
+#include "drill/form1.h"
 #include "tests/support/virtual_runtime.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // it whole.
 //
 //     make_drawn_copies PICTURE.png OUTPUT_FOLDER
-#include "app/window_definition.h"
+#include "drill/window_definition.h"
 #include "ui/picture.h"
 #include "ui/qt/drawn_copy.h"
 

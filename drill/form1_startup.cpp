@@ -1,5 +1,5 @@
 // Start-up: the window's creation and activation handlers and the intro scroll of the credit line.
-#include "app/form1.h"
+#include "drill/form1.h"
 
 #include "base/letters.h"
 #include "drill/drill_state.h"

@@ -1,6 +1,6 @@
 // The keyboard highlight: lights the key of a character on the shown keyboard picture by filling
 // the white areas around the key's seed points with yellow.
-#include "app/form1.h"
+#include "drill/form1.h"
 
 #include "keyboard/key_table.h"
 #include "keyboard/surface_fill.h"

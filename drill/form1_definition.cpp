@@ -1,11 +1,12 @@
 // The window definition: every element with its place, size, font, colours and first caption,
 // the input box and the six timers with their starting settings and handlers.
-#include "app/form1.h"
+#include "drill/form1.h"
 
-#include "app/window_definition.h"
 #include "base/drill_rules.h"
 #include "base/faces.h"
+#include "drill/window_definition.h"
 #include "keyboard/keyboard_picture.h"
+#include "ui/drill_client_size.h"
 
 using namespace ui;
 

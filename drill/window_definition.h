@@ -1,11 +1,11 @@
 #pragma once
 
+// What the radical drill's window shows besides its elements' places: the credit line of its
+// intro and its decorative picture.
+
 #include "ui/geometry.h"
 
 #include <string>
-
-// The client size of the drill's window, which the characters drill's window shares.
-inline constexpr ui::Size drillClientSize{687, 498};
 
 // The credit line of the intro, scrolled in from the left before the first question.
 inline const std::u16string creditLine = u"Kestrova 倉頡字根練習";

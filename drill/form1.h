@@ -13,8 +13,8 @@
 
 // The drill's one window. Every display element, the input box and the six timers are members,
 // declared in the order of their creation, which is also their stacking order. The window's
-// handlers are defined by subsystem: start-up in app/, the drill in drill/, the keyboard
-// highlight in keyboard/.
+// handlers are defined by concern, all in drill/: the definition, start-up, the drill and the
+// keyboard highlight.
 class TForm1 : public ui::Form {
 public:
     explicit TForm1(ui::Runtime& runtime);
@@ -56,12 +56,12 @@ public:
     ui::Timer timQtn;
     ui::Timer timResponse;
 
-    // Start-up (app/).
+    // Start-up.
     void FormCreate(ui::Component* Sender);
     void FormActivate(ui::Component* Sender);
     void timMoveTimer(ui::Component* Sender);
 
-    // The drill (drill/).
+    // The drill.
     void timSpeedTimer(ui::Component* Sender);
     void timClickTimer(ui::Component* Sender);
     void Edit1KeyPress(ui::Component* Sender, char16_t& Key);
@@ -73,7 +73,7 @@ public:
     DrillRecorder& recorder() const { return *recorder_; }
     void setRecorder(DrillRecorder& recorder) { recorder_ = &recorder; }
 
-    // The keyboard highlight (keyboard/).
+    // The keyboard highlight.
     void ShowKeyboardPosition(char16_t Key);
     void FillLetter(int X, int Y);
     void FullFill(int X, int Y);

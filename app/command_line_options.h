@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/command_line.h"
+
+#include <array>
+#include <string_view>
+
+// The options of the command line: what the reading and the help both know of each.
+namespace command_line {
+
+enum class OptionId { help, version, characters, grade, cangjie, exportHistory, history, progress };
+
+struct Option {
+    OptionId id;
+    // A one-letter name is written after one dash, a longer one after two.
+    std::array<std::string_view, 2> names;
+    // Empty for an option that takes no value.
+    std::string_view valueName;
+    std::string_view description;
+    // The offer's flag that an option reading the history needs; null for the drill's own.
+    bool Offer::*offeredBy = nullptr;
+};
+
+// Every option, in the order the help lists them.
+inline constexpr std::array options{
+    Option{OptionId::help, {"h", "help"}, {}, "Show this help and exit."},
+    Option{OptionId::version, {"v", "version"}, {}, "Show the version and exit."},
+    Option{OptionId::characters,
+           {"characters"},
+           {},
+           "Open the characters drill instead: type each character shown by its Cangjie code, "
+           "letter by letter, starting with the first school grade."},
+    Option{OptionId::grade,
+           {"grade"},
+           "N",
+           "With --characters, drill the characters of school grade N alone (1 to 6)."},
+    Option{OptionId::cangjie,
+           {"cangjie"},
+           "N",
+           "With --characters, drill the codes of Cangjie version N (3 or 5; 3 when not "
+           "given)."},
+    Option{OptionId::exportHistory,
+           {"export"},
+           "FILE",
+           "Write every recorded question to FILE as CSV, and exit.",
+           &Offer::exportHistory},
+    Option{OptionId::history,
+           {"history"},
+           "FILE",
+           "With --export, read the history from FILE instead of the user's own; FILE is "
+           "never written nor moved, even when damaged.",
+           &Offer::exportHistory},
+    Option{OptionId::progress,
+           {"progress"},
+           {},
+           "Open the progress window instead of the drill: every drill's score, each radical's "
+           "share of right answers and median time, the radicals most often confused, and the "
+           "totals. It reads the history and never writes it.",
+           &Offer::progress},
+};
+
+// Whether the offer holds the option.
+inline bool offered(const Option& option, Offer offer) {
+    return !option.offeredBy || offer.*option.offeredBy;
+}
+
+} // namespace command_line

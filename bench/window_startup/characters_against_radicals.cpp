@@ -1,0 +1,39 @@
+// The characters drill's first frame against the radical drill's, on a new and a year-long
+// history.
+#include "bench/window_startup/characters_against_radicals.h"
+
+#include "bench/history/year_history.h"
+#include "bench/window_startup/ratio_row.h"
+#include "bench/window_startup/starts_in_turns.h"
+#include "tools/drill_screen/progress_session.h"
+#include "tools/temporary_folder/temporary_folder.h"
+
+#include <filesystem>
+
+namespace window_startup {
+
+void measureCharactersAgainstRadicals(const std::string& display, screen_driver::XConnection& x,
+                                      int runs) {
+    std::map<std::string, Series> series = measureInTurns(
+        {drill("drill", KESTROVA_PROGRAM), charactersDrill()}, display, x, runs, true);
+    printRatio("Start-up, exec to first painted frame: characters drill / radical drill",
+               series["characters"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
+               charactersStartupGoal);
+
+    const scratch::TemporaryFolder yearHome;
+    const std::filesystem::path file = drill_screen::historyFileUnder(yearHome.path());
+    std::filesystem::create_directories(file.parent_path());
+    const bench::YearHistory year = bench::writeYearHistory(file);
+    StartedProgram radicalOnTheYear = drill("drill", KESTROVA_PROGRAM);
+    radicalOnTheYear.home = yearHome.path();
+    // The warm-up starts bring the file into the page cache, as a learner's earlier drills have.
+    series = measureInTurns({radicalOnTheYear, charactersDrill(yearHome.path())}, display, x, runs,
+                            true);
+    printRatio("Start-up, exec to first painted frame, a year-long history (" +
+                   std::to_string(year.characterAnswers) +
+                   " character answers): characters drill / radical drill",
+               series["characters"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
+               charactersStartupGoal);
+}
+
+} // namespace window_startup

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/screen_driver/x_connection.h"
+
+#include <string>
+
+namespace window_startup {
+
+// The characters drill's first frame against the radical drill's, each program stopped there:
+// with the run's new history, then both with a year-long one in a home of their own.
+void measureCharactersAgainstRadicals(const std::string& display, screen_driver::XConnection& x,
+                                      int runs);
+
+} // namespace window_startup
