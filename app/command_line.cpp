@@ -20,7 +20,7 @@ constexpr std::string_view licenceNotice =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-enum class OptionId { help, version, characters, grade, cangjie, exportHistory, progress };
+enum class OptionId { help, version, characters, grade, cangjie, quick, exportHistory, progress };
 
 struct Option {
     OptionId id;
@@ -50,6 +50,11 @@ constexpr std::array options{
            "N",
            "With --characters, drill the codes of Cangjie version N (3 or 5; 3 when not "
            "given)."},
+    Option{OptionId::quick,
+           {"quick"},
+           {},
+           "With --characters, drill Quick codes instead: the first and last letters of the "
+           "Cangjie 3 code."},
     Option{OptionId::exportHistory,
            {"export"},
            "FILE",
@@ -291,8 +296,11 @@ struct CharactersOptions {
 
 CharactersOptions readCharactersOptions(const Parse& parse) {
     const bool characters = parse.isSet(OptionId::characters);
-    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::cangjie)))
-        return {{}, "'--grade' and '--cangjie' are options of '--characters'."};
+    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::cangjie) ||
+                        parse.isSet(OptionId::quick)))
+        return {{}, "'--grade', '--cangjie' and '--quick' are options of '--characters'."};
+    if (parse.isSet(OptionId::quick) && parse.isSet(OptionId::cangjie))
+        return {{}, "'--quick' drills Quick codes, which take no '--cangjie' version."};
     if (!characters)
         return {};
     CharactersRequest request;
@@ -308,6 +316,7 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
             return {{}, "Invalid Cangjie version '" + version + "': 3 or 5."};
         request.cangjieVersion = *number;
     }
+    request.quick = parse.isSet(OptionId::quick);
     return {request, {}};
 }
 
