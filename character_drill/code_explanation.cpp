@@ -75,9 +75,10 @@ CodeExplanation explainCode(const characters::CharacterEntry& entry, characters:
         explanation.body = u" ＋ " + partText(parts->body);
         explanation.headLetters = parts->head.letters.size();
     } else {
+        // A Quick code is explained by the Cangjie code it is taken from, in the note.
         explanation.whole = character + u": " + spelledCode(letters);
         if (style != CodeStyle::Quick)
-            addLine(explanation.note, noPartsFound);
+            explanation.whole += noPartsFound;
     }
 
     std::vector<characters::CodeSlot> others;
@@ -87,23 +88,17 @@ CodeExplanation explainCode(const characters::CharacterEntry& entry, characters:
     if (!others.empty())
         addLine(explanation.note, otherCodes + spelledList(others));
 
-    switch (style) {
-    case CodeStyle::Quick:
-        addLine(explanation.note, quickTakenFrom + spelledList(characters::codesOf(
-                                                       entry, characters::CangjieVersion::Three)));
-        break;
-    case CodeStyle::Cangjie3:
-        if (characters::codedOtherwiseInCangjie5(entry))
-            addLine(explanation.note,
-                    cangjie5Codes +
-                        spelledList(characters::codesOf(entry, characters::CangjieVersion::Five)));
-        break;
-    case CodeStyle::Cangjie5:
-        if (characters::codedOtherwiseInCangjie5(entry))
-            addLine(explanation.note,
-                    cangjie3Codes +
-                        spelledList(characters::codesOf(entry, characters::CangjieVersion::Three)));
-        break;
+    using characters::CangjieVersion;
+    if (style == CodeStyle::Quick) {
+        addLine(explanation.note,
+                quickTakenFrom + spelledList(characters::codesOf(entry, CangjieVersion::Three)));
+    } else if (characters::codedOtherwiseInCangjie5(entry)) {
+        // The other version's codes, where they differ.
+        const bool drilledThree = style == CodeStyle::Cangjie3;
+        addLine(explanation.note,
+                (drilledThree ? cangjie5Codes : cangjie3Codes) +
+                    spelledList(characters::codesOf(entry, drilledThree ? CangjieVersion::Five
+                                                                        : CangjieVersion::Three)));
     }
     return explanation;
 }

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   2,
                   {u"人", u"一", u"", u""},
-                  u"拿: 人一口手 · O M R Q"},
+                  u"拿: 人一口手 · O M R Q（此字無字首字身拆法）"},
         TypedCode{"WrongLastLetter",
                   U'拿',
                   three,
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   3,
                   {u"人", u"一", u"口", u"日"},
-                  u"拿: 人一口手 · O M R Q"},
+                  u"拿: 人一口手 · O M R Q（此字無字首字身拆法）"},
         // 拿 is omrq in Cangjie 3 and orq in Cangjie 5; 應 igp and iogp.
         TypedCode{
             "VersionFiveCode", U'拿', five, u"orq", true, std::nullopt, {u"人", u"口", u"手"}, u""},
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   1,
                   {u"人", u"口", u"", u""},
-                  u"拿: 人一口手 · O M R Q"},
+                  u"拿: 人一口手 · O M R Q（此字無字首字身拆法）"},
         TypedCode{"VersionThreeCodeInVersionFive",
                   U'應',
                   five,
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   1,
                   {u"戈", u"土", u"", u""},
-                  u"應: 戈人土心 · I O G P"},
+                  u"應: 戈人土心 · I O G P（此字無字首字身拆法）"},
         TypedCode{"VersionThreeCode",
                   U'應',
                   three,
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   2,
                   {u"一", u"田", u"日", u""},
-                  u"面: 一田尸中 · M W S L"},
+                  u"面: 一田尸中 · M W S L（此字無字首字身拆法）"},
         // Quick codes: the first and last letters of the Cangjie 3 code; one letter stays one.
         TypedCode{"QuickOfOneLetter", U'月', quick, u"b", true, std::nullopt, {u"月"}, u""},
         TypedCode{

@@ -1,14 +1,16 @@
 // Plays the characters drill (kestrova --characters) of the real program through real key events
 // on Xvfb, and the Windows program's under Wine where it is built, reading nothing but the pixels
 // of its window: the hint key lit at power 35 names the next letter of the code, the slots and
-// the score show it judged, a wrong letter shows the cross and the code spelt out, and ESC with
-// OK ends the drill on the final score. The history the drill wrote is then read back with
+// the score show it judged, a wrong letter shows the cross and the code spelt out,
+// the code is retyped from its lit keys before the next character, and ESC with OK ends the
+// drill on the final score. The history the drill wrote is then read back with
 // --export: its character questions hold what was typed.
 
 // GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name.
 #include <gtest/gtest.h>
 
 #include "tools/drill_screen/character_actions.h"
+#include "tools/screen_driver/polling.h"
 #include "tools/screen_driver/wine_program.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
@@ -208,6 +210,19 @@ TEST_P(CharactersThroughTheWindow, TypesACodeFromTheHintsMissesALetterAndKeepsBo
                 << "typing " << wrong.typed << " for the lit letter showed no red cross";
         }
         EXPECT_TRUE(wrong.spellingShown) << "the code was not spelt out after a wrong letter";
+
+        // The missed character stays until its code is retyped; then the next is asked, its
+        // slots empty and the explanation gone.
+        const auto retyped = retypeMissedCode(*session);
+        ASSERT_TRUE(retyped) << "the missed code could not be retyped from its lit keys";
+        std::printf("retyped %s after the miss\n", retyped->c_str());
+        const auto next = screen_driver::pollFor(paintTimeout, 10ms, [&] {
+            const auto window = session->capture();
+            return window && !showsCodeSpelling(*window) && !slotShowsRightRadical(*window, 0)
+                       ? std::optional(true)
+                       : std::nullopt;
+        });
+        EXPECT_TRUE(next) << "no next character after the code was retyped";
 
         const auto box = openConfirmation(*session);
         ASSERT_TRUE(box) << "ESC showed no confirmation box";
