@@ -64,7 +64,9 @@ void CharacterDrillForm::showSlotsFor(std::string_view typed) {
 void CharacterDrillForm::showUnlitKeyboard() {
     if (!keyboardLit_)
         return;
-    keyboardPicture.setBitmap(unlitKeyboard_, keyboardDrawing_);
+    // Copied into the picture's own pixels, which keep their storage: no allocation for every
+    // key lit and unlit while a miss is retyped.
+    keyboardPicture.editBitmap([this](ui::Bitmap& bitmap) { bitmap = unlitKeyboard_; });
     keyboardLit_ = false;
 }
 

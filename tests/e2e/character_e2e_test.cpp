@@ -124,14 +124,17 @@ protected:
     }
 };
 
-// The Linux program on X11, its history in a data folder of the test's own.
+// The Linux program on X11 or Wayland, its history in a data folder of the test's own.
 class LinuxProgram final : public CharacterDrillProgram {
 public:
-    bool dropsKeysBehindTheBox() const override { return true; }
+    explicit LinuxProgram(Desktop desktop) : desktop_(desktop) {}
+    // On Wayland the test's keys reach the window with the focus alone, the box's while it is
+    // open: nothing is typed behind it there.
+    bool dropsKeysBehindTheBox() const override { return desktop_ == Desktop::x11; }
     std::unique_ptr<DrillSession> start() override {
         ProgramWindow window = charactersWindow();
         window.dataHome = dataHome.path();
-        return std::make_unique<DrillSession>(KESTROVA_PROGRAM, Desktop::x11, std::nullopt,
+        return std::make_unique<DrillSession>(KESTROVA_PROGRAM, desktop_, std::nullopt,
                                               std::chrono::seconds(20), window);
     }
     int exportTo(const std::filesystem::path& target,
@@ -145,6 +148,7 @@ public:
     }
 
 private:
+    Desktop desktop_;
     scratch::TemporaryFolder dataHome;
 };
 
@@ -266,9 +270,12 @@ TEST_P(CharactersThroughTheWindow, TypesACodeFromTheHintsMissesALetterAndKeepsBo
 INSTANTIATE_TEST_SUITE_P(
     Linux, CharactersThroughTheWindow,
     testing::Values(ProgramMaker([]() -> std::unique_ptr<CharacterDrillProgram> {
-        return std::make_unique<LinuxProgram>();
-    })),
-    [](const auto&) { return std::string("x11"); });
+                        return std::make_unique<LinuxProgram>(Desktop::x11);
+                    }),
+                    ProgramMaker([]() -> std::unique_ptr<CharacterDrillProgram> {
+                        return std::make_unique<LinuxProgram>(Desktop::wayland);
+                    })),
+    [](const auto& info) { return std::string(info.index == 0 ? "x11" : "wayland"); });
 #ifdef KESTROVA_WINDOWS_PROGRAM
 INSTANTIATE_TEST_SUITE_P(
     Windows, CharactersThroughTheWindow,
