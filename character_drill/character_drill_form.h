@@ -38,7 +38,8 @@ struct CharacterDrillSettings {
 // with the drill's penalty, once; the character stays, its slots showing where the code went
 // wrong, and the code is spelt out with its parts (head and body, each in its colour, in the
 // spelling and the slots). The learner then types the code whole, for no points, before the
-// next question opens: a wrong letter then only marks its slot. While the code is retyped the
+// next question opens, the key of each letter to type lit at once: a wrong letter then only
+// marks its slot. While the code is retyped the
 // countdown stands still and the power shows what the miss left (the question is over; its
 // time is no longer counted against the learner); the clock runs on. A key typed while no
 // question is open and no miss is corrected is ignored; ESC asks whether to leave at any time.
