@@ -7,7 +7,9 @@
 inline CharacterDrillSettings characterDrillSettings(const command_line::CharactersRequest& asked) {
     return {
         // The command line takes 3 and 5 alone.
-        .version = static_cast<characters::CangjieVersion>(asked.cangjieVersion),
+        .style = asked.quick                 ? characters::CodeStyle::Quick
+                 : asked.cangjieVersion == 5 ? characters::CodeStyle::Cangjie5
+                                             : characters::CodeStyle::Cangjie3,
         .pinnedGrade = asked.grade,
     };
 }

@@ -177,8 +177,11 @@ struct CharactersOptions {
 
 CharactersOptions readCharactersOptions(const Parse& parse) {
     const bool characters = parse.isSet(OptionId::characters);
-    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::cangjie)))
-        return {{}, "'--grade' and '--cangjie' are options of '--characters'."};
+    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::cangjie) ||
+                        parse.isSet(OptionId::quick)))
+        return {{}, "'--grade', '--cangjie' and '--quick' are options of '--characters'."};
+    if (parse.isSet(OptionId::quick) && parse.isSet(OptionId::cangjie))
+        return {{}, "'--quick' drills Quick codes, which take no '--cangjie' version."};
     if (!characters)
         return {};
     CharactersRequest request;
@@ -194,6 +197,7 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
             return {{}, "Invalid Cangjie version '" + version + "': 3 or 5."};
         request.cangjieVersion = *number;
     }
+    request.quick = parse.isSet(OptionId::quick);
     return {request, {}};
 }
 

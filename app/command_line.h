@@ -45,6 +45,8 @@ struct CharactersRequest {
     std::optional<int> grade;
     // --cangjie N: the version of the codes, 3 or 5.
     int cangjieVersion = 3;
+    // --quick: Quick codes instead of Cangjie codes.
+    bool quick = false;
 };
 
 // What the command line asks of the program. A new option adds its field here and its entry

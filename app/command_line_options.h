@@ -8,7 +8,17 @@
 // The options of the command line: what the reading and the help both know of each.
 namespace command_line {
 
-enum class OptionId { help, version, characters, grade, cangjie, exportHistory, history, progress };
+enum class OptionId {
+    help,
+    version,
+    characters,
+    grade,
+    cangjie,
+    quick,
+    exportHistory,
+    history,
+    progress
+};
 
 struct Option {
     OptionId id;
@@ -39,6 +49,11 @@ inline constexpr std::array options{
            "N",
            "With --characters, drill the codes of Cangjie version N (3 or 5; 3 when not "
            "given)."},
+    Option{OptionId::quick,
+           {"quick"},
+           {},
+           "With --characters, drill Quick codes instead: the first and last letters of the "
+           "Cangjie 3 code."},
     Option{OptionId::exportHistory,
            {"export"},
            "FILE",

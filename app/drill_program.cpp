@@ -25,14 +25,15 @@ int runDrillProgram(ui::Runtime& runtime, const WindowPlatform& platform,
     };
     if (request.characters) {
         HistoryCharacterDrillRecorder characterRecorder(recorder);
-        CharacterDrillForm characterDrill(runtime, characterDrillSettings(*request.characters));
+        const CharacterDrillSettings settings = characterDrillSettings(*request.characters);
+        CharacterDrillForm characterDrill(runtime, settings);
         characterDrill.setRecorder(characterRecorder);
-        // The choice of the next character goes on from the answers of earlier drills, read
-        // before the first question.
-        return show(
-            characterDrill, [&characterDrill, version = request.characters->cangjieVersion] {
-                characterDrill.replayPastAnswers(readPastCharacterAnswersOfHistory(version));
-            });
+        // The choice of the next character goes on from the answers of earlier drills of the
+        // same style, read before the first question.
+        return show(characterDrill,
+                    [&characterDrill, style = characters::recordedNumberOf(settings.style)] {
+                        characterDrill.replayPastAnswers(readPastCharacterAnswersOfHistory(style));
+                    });
     }
     HistoryDrillRecorder drillRecorder(recorder);
     TForm1 Form1(runtime);

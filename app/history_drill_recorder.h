@@ -28,9 +28,8 @@ class HistoryCharacterDrillRecorder final : public CharacterDrillRecorder {
 public:
     explicit HistoryCharacterDrillRecorder(history::HistoryRecorder& history) : history_(history) {}
 
-    void drillStarted(double localDateTime, ui::Instant at,
-                      characters::CangjieVersion version) override {
-        history_.characterDrillStarted(localDateTime, at, static_cast<int>(version));
+    void drillStarted(double localDateTime, ui::Instant at, int style) override {
+        history_.characterDrillStarted(localDateTime, at, style);
     }
     void answerJudged(const CharacterAnswer& answer) override {
         history_.characterAnswered(answer);

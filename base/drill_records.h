@@ -33,7 +33,7 @@ struct DrillEnd {
 // never graduated). Instants are microseconds on the runtime's monotonic clock.
 struct CharacterAnswer {
     char32_t character = 0;
-    int cangjieVersion = 3; // 3 or 5
+    int cangjieVersion = 3; // 3 or 5; 0 for Quick codes
     // What was typed, in order: the right letters in lower case, then the wrong character if one
     // was typed (whatever it was).
     std::u16string typed;

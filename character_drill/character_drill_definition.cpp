@@ -12,7 +12,20 @@ using namespace ui;
 
 namespace {
 
-const std::u16string windowTitle = u"倉頡字碼練習 — Kestrova";
+const std::u16string cangjieTitle = u"倉頡字碼練習 — Kestrova";
+const std::u16string quickTitle = u"速成字碼練習 — Kestrova";
+
+std::u16string styleName(characters::CodeStyle style) {
+    switch (style) {
+    case characters::CodeStyle::Cangjie3:
+        return u"倉頡第三代";
+    case characters::CodeStyle::Cangjie5:
+        return u"倉頡第五代";
+    case characters::CodeStyle::Quick:
+        break;
+    }
+    return u"速成";
+}
 
 Font kai(int pixelHeight, Color color, Charset charset = Charset::chineseBig5) {
     return {faces::kai, pixelHeight, color, charset};
@@ -64,7 +77,8 @@ CharacterDrillForm::LetterSlot::LetterSlot(Form& owner, int index)
 }
 
 CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSettings& settings)
-    : Form(runtime, {windowTitle, drillClientSize, colors::white}),
+    : Form(runtime, {settings.style == characters::CodeStyle::Quick ? quickTitle : cangjieTitle,
+                     drillClientSize, colors::white}),
       windowFrame(*this,
                   {clientRect(), ShapeFigure::rectangle, {colors::aqua, PenStyle::solid, 3}}),
       scoreHeading(*this,
@@ -78,9 +92,7 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
       timeValue(*this, {.placement = {75, 85, 49, 22}, .font = valueFont, .caption = u"00:00"}),
       versionName(*this, {.placement = {10, 125, 120, 24},
                           .font = kai(24, colors::blue),
-                          .caption = settings.version == characters::CangjieVersion::Three
-                                         ? u"倉頡第三代"
-                                         : u"倉頡第五代"}),
+                          .caption = styleName(settings.style)}),
       powerHeading(*this,
                    {.placement = {616, 8, 30, 13}, .font = powerHeadingFont, .caption = u"Power"}),
       powerValue(*this, {.placement = {655, 5, 26, 27},
@@ -106,11 +118,26 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
                       .caption = u"",
                       .alignment = TextAlignment::centre,
                       .sizing = LabelSizing::fixed}),
-      codeSpelling(*this, {.placement = acrossWindow(248, 74),
+      codeSpelling(*this, {.placement = acrossWindow(248, 26),
                            .font = kai(22, colors::fuchsia),
                            .caption = u"",
                            .alignment = TextAlignment::centre,
                            .sizing = LabelSizing::fixed}),
+      headSpelling(*this, {.placement = {0, 248, drillClientSize.width / 2, 26},
+                           .font = kai(22, headColour),
+                           .caption = u"",
+                           .alignment = TextAlignment::right,
+                           .sizing = LabelSizing::fixed}),
+      bodySpelling(*this, {.placement = {drillClientSize.width / 2, 248,
+                                         drillClientSize.width - drillClientSize.width / 2, 26},
+                           .font = kai(22, bodyColour),
+                           .caption = u"",
+                           .sizing = LabelSizing::fixed}),
+      codeNote(*this, {.placement = acrossWindow(274, 48),
+                       .font = kai(17, colors::windowText),
+                       .caption = u"",
+                       .alignment = TextAlignment::centre,
+                       .sizing = LabelSizing::fixed}),
       keyboardPicture(*this, {.placement = {51, 324}}),
       finalScore(*this, {.placement = clientRect(),
                          .font = kai(64, colors::fuchsia),
@@ -127,7 +154,7 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
       clockTimer(scheduler(), {.interval = drill_rules::clockInterval, .enabled = false}),
       feedbackTimer(scheduler(),
                     {.interval = drill_rules::feedbackClearInterval, .enabled = false}),
-      drilled_(settings.version),
+      drilled_(settings.style),
       chooser_(settings.pinnedGrade ? characters::CharacterChooser::pinnedTo(drilled_.entries(),
                                                                              *settings.pinnedGrade)
                                     : characters::CharacterChooser(drilled_.entries())),

@@ -14,9 +14,9 @@ public:
     virtual ~CharacterDrillRecorder() = default;
 
     // The first question opens: the local wall-clock date-time (days since 30 December 1899),
-    // the monotonic clock at the same moment, and the version drilled.
-    virtual void drillStarted(double /*localDateTime*/, ui::Instant /*at*/,
-                              characters::CangjieVersion /*version*/) {}
+    // the monotonic clock at the same moment, and the style drilled by the number recorded for
+    // it (characters::recordedNumberOf).
+    virtual void drillStarted(double /*localDateTime*/, ui::Instant /*at*/, int /*style*/) {}
     // A question is over: answered whole, lost on a wrong letter, or timed out.
     virtual void answerJudged(const CharacterAnswer& /*answer*/) {}
     // The final score was shown after a confirmed ESC.

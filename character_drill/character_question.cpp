@@ -1,13 +1,15 @@
 // The characters drill's questions on the round: the character chosen and shown with empty
-// slots, the hint key lit, the code spelt out after a miss, and each question that is over told
+// slots, the hint key lit, the code explained after a miss, and each question that is over told
 // to the chooser and the recorder.
 #include "character_drill/character_drill_form.h"
+
+#include "character_drill/code_explanation.h"
 
 #include "keyboard/key_table.h"
 #include "keyboard/surface_fill.h"
 
 void CharacterDrillForm::roundStarted(double localDateTime, ui::Instant at) {
-    recorder().drillStarted(localDateTime, at, drilled_.version());
+    recorder().drillStarted(localDateTime, at, characters::recordedNumberOf(drilled_.style()));
 }
 
 void CharacterDrillForm::openQuestion() {
@@ -18,11 +20,8 @@ void CharacterDrillForm::openQuestion() {
     msToEachLetter_.clear();
 
     showUnlitKeyboard();
-    for (const auto& slot : slots) {
-        slot->radical.setCaption(u"");
-        slot->radical.setFontColor(ui::colors::blue);
-        slot->wrongMark.setVisible(false);
-    }
+    clearExplanation();
+    clearSlots();
     showSlotsFor({});
     askedCharacter.setCaption(
         character_drill::utf16Of(drilled_.entries()[askedPosition_].character));
@@ -30,12 +29,26 @@ void CharacterDrillForm::openQuestion() {
 }
 
 void CharacterDrillForm::showHint() {
-    lightHintKey();
+    lightNextKey(judge_->typedLetters());
 }
 
-void CharacterDrillForm::clearMessage() {
-    codeSpelling.setCaption(u"");
-    codeSpelling.repaint();
+// The explanation of a miss belongs to its character and goes when the next one is asked.
+void CharacterDrillForm::clearMessage() {}
+
+void CharacterDrillForm::clearExplanation() {
+    for (ui::Label* label : {&codeSpelling, &headSpelling, &bodySpelling, &codeNote}) {
+        label->setCaption(u"");
+        label->repaint();
+    }
+    headLetters_ = 0;
+}
+
+void CharacterDrillForm::clearSlots() {
+    for (const auto& slot : slots) {
+        slot->radical.setCaption(u"");
+        slot->radical.setFontColor(ui::colors::blue);
+        slot->wrongMark.setVisible(false);
+    }
 }
 
 void CharacterDrillForm::showSlotsFor(std::string_view typed) {
@@ -51,13 +64,14 @@ void CharacterDrillForm::showSlotsFor(std::string_view typed) {
 void CharacterDrillForm::showUnlitKeyboard() {
     if (!keyboardLit_)
         return;
-    keyboardPicture.setBitmap(unlitKeyboard_, keyboardDrawing_);
+    // Copied into the picture's own pixels, which keep their storage: no allocation for every
+    // key lit and unlit while a miss is retyped.
+    keyboardPicture.editBitmap([this](ui::Bitmap& bitmap) { bitmap = unlitKeyboard_; });
     keyboardLit_ = false;
 }
 
-void CharacterDrillForm::lightHintKey() {
+void CharacterDrillForm::lightNextKey(std::string_view typed) {
     showUnlitKeyboard();
-    const std::string_view typed = judge_->typedLetters();
     const characters::CodeSlot* code = character_drill::firstCodeBegunBy(codes_, typed);
     if (!code || characters::lettersOf(*code).size() <= typed.size())
         return;
@@ -71,20 +85,24 @@ void CharacterDrillForm::lightHintKey() {
     keyboardPicture.repaint();
 }
 
-void CharacterDrillForm::spellCode() {
-    codeSpelling.setCaption(
-        character_drill::spelledCodes(drilled_.entries()[askedPosition_].character, codes_));
-    codeSpelling.repaint();
+void CharacterDrillForm::explainCode(const characters::CodeSlot& explained) {
+    const character_drill::CodeExplanation explanation = character_drill::explainCode(
+        drilled_.entries()[askedPosition_], drilled_.style(), codes_, explained);
+    codeSpelling.setCaption(explanation.whole);
+    headSpelling.setCaption(explanation.head);
+    bodySpelling.setCaption(explanation.body);
+    codeNote.setCaption(explanation.note);
+    for (ui::Label* label : {&codeSpelling, &headSpelling, &bodySpelling, &codeNote})
+        label->repaint();
+    headLetters_ = explanation.headLetters;
 }
 
 void CharacterDrillForm::questionOver(drill_round::Outcome outcome) {
     const bool right = outcome == drill_round::Outcome::right;
-    if (!right)
-        spellCode();
     chooser_.record(askedPosition_, right);
     CharacterAnswer answer{
         .character = drilled_.entries()[askedPosition_].character,
-        .cangjieVersion = static_cast<int>(drilled_.version()),
+        .cangjieVersion = characters::recordedNumberOf(drilled_.style()),
         .typed = typed_,
         .wrongPosition = std::nullopt,
         .right = right,
@@ -99,6 +117,15 @@ void CharacterDrillForm::questionOver(drill_round::Outcome outcome) {
     if (judge_->wrongPosition())
         answer.wrongPosition = static_cast<int>(*judge_->wrongPosition());
     recorder().answerJudged(answer);
+    if (right)
+        return;
+
+    // The miss is explained on the code that fits what was typed right, and retyped.
+    explainCode(*character_drill::firstCodeBegunBy(codes_, judge_->typedLetters()));
+    retyped_.clear();
+    retypingBegun_ = false;
+    lightNextKey(retyped_);
+    round_.holdForCorrection();
 }
 
 void CharacterDrillForm::roundEnded(const DrillEnd& end) {

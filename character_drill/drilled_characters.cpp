@@ -1,8 +1,5 @@
 #include "character_drill/drilled_characters.h"
 
-#include "base/drill_texts.h"
-#include "base/letters.h"
-
 #include <algorithm>
 
 namespace character_drill {
@@ -17,9 +14,9 @@ bool ofTheDrillLetters(const characters::CodeSlot& code) {
 
 } // namespace
 
-DrilledCharacters::DrilledCharacters(characters::CangjieVersion version) : version_(version) {
+DrilledCharacters::DrilledCharacters(characters::CodeStyle style) : style_(style) {
     for (const characters::CharacterEntry& entry : characters::characterTable()) {
-        const auto codes = characters::codesOf(entry, version);
+        const auto codes = characters::codesIn(entry, style);
         if (std::any_of(codes.begin(), codes.end(), ofTheDrillLetters)) {
             positions_.emplace(entry.character, entries_.size());
             entries_.push_back(entry);
@@ -29,7 +26,7 @@ DrilledCharacters::DrilledCharacters(characters::CangjieVersion version) : versi
 
 std::vector<characters::CodeSlot> DrilledCharacters::codesAt(std::size_t position) const {
     std::vector<characters::CodeSlot> drilled;
-    for (const characters::CodeSlot& code : characters::codesOf(entries_.at(position), version_))
+    for (const characters::CodeSlot& code : characters::codesIn(entries_.at(position), style_))
         if (ofTheDrillLetters(code))
             drilled.push_back(code);
     return drilled;
@@ -63,24 +60,6 @@ std::u16string utf16Of(char32_t character) {
     const char32_t offset = character - 0x10000;
     return {static_cast<char16_t>(0xD800 + (offset >> 10)),
             static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
-}
-
-std::u16string spelledCodes(char32_t character, std::span<const characters::CodeSlot> codes) {
-    std::u16string text = utf16Of(character) + u": ";
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (i > 0)
-            text += carriageReturn;
-        const std::string_view letters = characters::lettersOf(codes[i]);
-        for (const char letter : letters)
-            if (const char16_t radical = radicalOf(static_cast<char16_t>(letter)))
-                text += radical;
-        text += u" ·";
-        for (const char letter : letters) {
-            text += u' ';
-            text += asciiUpper(static_cast<char16_t>(letter));
-        }
-    }
-    return text;
 }
 
 } // namespace character_drill

@@ -3,6 +3,7 @@
 #include "base/drill_records.h"
 #include "characters/character_chooser.h"
 #include "characters/character_table.h"
+#include "characters/quick_codes.h"
 
 #include <cstddef>
 #include <optional>
@@ -13,14 +14,15 @@
 
 namespace character_drill {
 
-// The characters the drill asks in one version, in the table's order: those with at least one
-// code of the 24 letters, each with those codes alone. A code with x, the key the input method
-// keeps for what the letters cannot spell, is never asked: x is no drill letter.
+// The characters the drill asks in one style (a Cangjie version, or Quick), in the table's order:
+// those with at least one code of the 24 letters, each with those codes alone. A code with x, the
+// key the input method keeps for what the letters cannot spell, is never asked: x is no drill
+// letter.
 class DrilledCharacters {
 public:
-    explicit DrilledCharacters(characters::CangjieVersion version);
+    explicit DrilledCharacters(characters::CodeStyle style);
 
-    characters::CangjieVersion version() const { return version_; }
+    characters::CodeStyle style() const { return style_; }
     std::span<const characters::CharacterEntry> entries() const { return entries_; }
     // The codes of the 24 letters that the character at position has: at least one.
     std::vector<characters::CodeSlot> codesAt(std::size_t position) const;
@@ -28,7 +30,7 @@ public:
     std::optional<std::size_t> positionOf(char32_t character) const;
 
 private:
-    characters::CangjieVersion version_;
+    characters::CodeStyle style_;
     std::vector<characters::CharacterEntry> entries_;
     std::unordered_map<char32_t, std::size_t> positions_;
 };
@@ -45,9 +47,5 @@ const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlo
 
 // A character as UTF-16 text: one code unit, or a surrogate pair beyond the BMP.
 std::u16string utf16Of(char32_t character);
-
-// The codes of a character spelt out, each as its radicals, then its letters in upper case
-// separated by blanks, one code a line: "明: 日月 · A B"; a second code on a line of its own.
-std::u16string spelledCodes(char32_t character, std::span<const characters::CodeSlot> codes);
 
 } // namespace character_drill

@@ -31,4 +31,24 @@ std::vector<CodeSlot> codesIn(const CharacterEntry& entry, CodeStyle style) {
     return quick;
 }
 
+int recordedNumberOf(CodeStyle style) {
+    switch (style) {
+    case CodeStyle::Cangjie3:
+        return static_cast<int>(CangjieVersion::Three);
+    case CodeStyle::Cangjie5:
+        return static_cast<int>(CangjieVersion::Five);
+    case CodeStyle::Quick:
+        break;
+    }
+    return 0;
+}
+
+CodeStyle styleRecordedAs(int number) {
+    if (number == recordedNumberOf(CodeStyle::Quick))
+        return CodeStyle::Quick;
+    if (number == recordedNumberOf(CodeStyle::Cangjie5))
+        return CodeStyle::Cangjie5;
+    return CodeStyle::Cangjie3;
+}
+
 } // namespace characters

@@ -16,4 +16,9 @@ CodeSlot quickCodeOf(const CodeSlot& code);
 // Cangjie 3 codes (as Quick follows Cangjie 3), each once where two codes give the same one.
 std::vector<CodeSlot> codesIn(const CharacterEntry& entry, CodeStyle style);
 
+// The number a history records a style's answers by: the Cangjie version, 0 for Quick.
+int recordedNumberOf(CodeStyle style);
+// The style of a recorded number: 0 Quick, 5 Cangjie 5, any other Cangjie 3.
+CodeStyle styleRecordedAs(int number);
+
 } // namespace characters

@@ -3,6 +3,7 @@
 #include "base/letters.h"
 #include "characters/character_chooser.h"
 #include "characters/character_table.h"
+#include "characters/quick_codes.h"
 
 #include <algorithm>
 #include <map>
@@ -30,9 +31,10 @@ private:
     std::unordered_map<char32_t, const characters::CharacterEntry*> entries_;
 };
 
-characters::CangjieVersion versionOf(int cangjieVersion) {
-    return cangjieVersion == 5 ? characters::CangjieVersion::Five
-                               : characters::CangjieVersion::Three;
+// A recorded version's codes: Cangjie 3 or 5, or Quick.
+std::vector<characters::CodeSlot> recordedCodes(const characters::CharacterEntry& entry,
+                                                int cangjieVersion) {
+    return characters::codesIn(entry, characters::styleRecordedAs(cangjieVersion));
 }
 
 SpeltCode spelt(std::string_view letters) {
@@ -77,8 +79,7 @@ std::vector<MissedCharacterRow> missedRows(const history::ProgressSummary& summa
         if (misses <= 0)
             continue;
         VersionCodes codes{.cangjieVersion = tally.cangjieVersion, .codes = {}};
-        for (const characters::CodeSlot& code :
-             characters::codesOf(*entry, versionOf(tally.cangjieVersion)))
+        for (const characters::CodeSlot& code : recordedCodes(*entry, tally.cangjieVersion))
             codes.codes.push_back(spelt(characters::lettersOf(code)));
         row.codes.push_back(std::move(codes));
     }
@@ -95,7 +96,7 @@ std::vector<MissedCharacterRow> missedRows(const history::ProgressSummary& summa
 // The letter the code asked after the letters typed before it; 0 when no code goes on from them.
 char expectedLetter(const characters::CharacterEntry& entry, int cangjieVersion,
                     const std::string& before) {
-    for (const characters::CodeSlot& slot : characters::codesOf(entry, versionOf(cangjieVersion))) {
+    for (const characters::CodeSlot& slot : recordedCodes(entry, cangjieVersion)) {
         const std::string_view code = characters::lettersOf(slot);
         if (code.size() > before.size() && code.starts_with(before))
             return code[before.size()];

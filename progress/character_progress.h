@@ -31,7 +31,7 @@ struct SpeltCode {
 
 // A character's codes in one version, every one the table gives it.
 struct VersionCodes {
-    int cangjieVersion = 3;
+    int cangjieVersion = 3; // as recorded: 3, 5, or 0 for Quick codes
     std::vector<SpeltCode> codes;
 
     bool operator==(const VersionCodes&) const = default;

@@ -1,5 +1,7 @@
 #include "progress/character_texts.h"
 
+#include "characters/quick_codes.h"
+
 #include "progress/figure_texts.h"
 #include "progress/progress_texts.h"
 
@@ -33,8 +35,18 @@ std::u16string placeText(int position) {
 }
 
 std::u16string codesLine(const VersionCodes& codes) {
-    std::u16string line =
-        codes.cangjieVersion == 5 ? progress_texts::cangjie5 : progress_texts::cangjie3;
+    std::u16string line;
+    switch (characters::styleRecordedAs(codes.cangjieVersion)) {
+    case characters::CodeStyle::Cangjie3:
+        line = progress_texts::cangjie3;
+        break;
+    case characters::CodeStyle::Cangjie5:
+        line = progress_texts::cangjie5;
+        break;
+    case characters::CodeStyle::Quick:
+        line = progress_texts::quick;
+        break;
+    }
     for (std::size_t i = 0; i < codes.codes.size(); ++i) {
         line += i == 0 ? u" " : codeSeparator;
         line += codes.codes[i].radicals + u" " +

@@ -67,6 +67,7 @@ inline const std::u16string codesColumnName = u"字碼 codes";
 inline const std::u16string missedColumnName = u"答錯 missed";
 inline const std::u16string cangjie3 = u"第三代";
 inline const std::u16string cangjie5 = u"第五代";
+inline const std::u16string quick = u"速成";
 inline const std::u16string noMisses = u"還沒有答錯過 none yet";
 
 inline const std::u16string nothingYet = u"還沒有練習紀錄。";

@@ -1,7 +1,7 @@
 // ESC: a box owned by the window asks whether to leave, the countdown and the clock standing
 // still while it is open. OK shows the final score and time over the whole window for the
-// drills' pause and closes it; Cancel abandons the open question without a penalty and asks
-// the next.
+// drills' pause and closes it; Cancel abandons the open question without a penalty (or ends
+// the correction of a miss) and asks the next.
 #include "round/round.h"
 
 #include "base/drill_clock.h"
@@ -25,6 +25,7 @@ void Round::quit() {
     if (ended_)
         return;
     open_ = false;
+    correcting_ = false;
     if (leave) {
         showFinalScore(endTime);
         return;

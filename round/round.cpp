@@ -17,7 +17,9 @@ Round::Round(ui::Form& form, const Elements& elements, Drill& drill)
     : form_(form), elements_(elements), drill_(drill) {
     form_.setOnActivate([this](ui::Form&) {
         elements_.input.setFocus();
-        elements_.questionTimer.setEnabled(true);
+        // A miss being corrected keeps the next question waiting, whatever is activated.
+        if (!correcting_)
+            elements_.questionTimer.setEnabled(true);
     });
     elements_.input.setOnKeyPress([this](ui::InputBox&, char16_t& key) { keyPressed(key); });
     elements_.questionTimer.setOnTimer([this](ui::Timer&) { openQuestion(); });
@@ -38,6 +40,8 @@ void Round::keyPressed(char16_t& key) {
         quit();
     else if (open_)
         drill_.judgeKey(typed);
+    else if (correcting_)
+        drill_.correctionKey(typed);
 }
 
 void Round::answeredRight() {
@@ -79,6 +83,18 @@ void Round::showTick(bool right) {
 void Round::endQuestion(Outcome outcome) {
     open_ = false;
     drill_.questionOver(outcome);
+    elements_.questionTimer.setEnabled(!correcting_);
+}
+
+void Round::holdForCorrection() {
+    correcting_ = true;
+    elements_.questionTimer.setEnabled(false);
+}
+
+void Round::correctionDone() {
+    if (!correcting_ || ended_)
+        return;
+    correcting_ = false;
     elements_.questionTimer.setEnabled(true);
 }
 

@@ -70,8 +70,12 @@ public:
     // A key typed (ESC aside) while a question is open. The drill ends the question by calling
     // the round's answeredRight or answeredWrong, or leaves it open.
     virtual void judgeKey(char16_t key) = 0;
-    // The question is over and scored: the score, power and level are those it ended with.
+    // The question is over and scored: the score, power and level are those it ended with. The
+    // drill may hold the round here (holdForCorrection) to have a miss corrected.
     virtual void questionOver(Outcome outcome) = 0;
+    // A key typed (ESC aside) while the round is held for a correction. The drill lets the
+    // round go on by calling correctionDone.
+    virtual void correctionKey(char16_t key) = 0;
     // The power reached the hint mark with the question still open.
     virtual void showHint() = 0;
     // The power reached the message mark: the drill clears what it shows beside the message.
@@ -92,6 +96,7 @@ public:
     // The level shown, from the countdown's last tick; 0 before its first.
     std::int64_t level() const { return level_; }
     bool questionOpen() const { return open_; }
+    bool correcting() const { return correcting_; }
     bool hintShown() const { return hintShown_; }
     // When the open (or last) question opened, on the monotonic clock.
     ui::Instant openedAt() const { return openedAt_; }
@@ -102,6 +107,13 @@ public:
     // takes the penalty, shows the cross and beeps. Either way the question is over.
     void answeredRight();
     void answeredWrong();
+
+    // Called from questionOver after a miss: the next question waits until correctionDone, the
+    // keys typed meanwhile going to the drill's correctionKey. The countdown stays stopped, the
+    // power shown as the question ended with, and the clock runs on. ESC asks as ever: Cancel
+    // ends the correction and asks the next question, OK ends the round.
+    void holdForCorrection();
+    void correctionDone();
 
 private:
     void keyPressed(char16_t& key);
@@ -126,6 +138,7 @@ private:
     std::int64_t level_ = 0;
     bool open_ = false;
     bool hintShown_ = false;
+    bool correcting_ = false;
     ui::Instant openedAt_ = 0;
     // The drill's clock: its display runs from the first question on, its time from the first
     // countdown tick (0 until then).

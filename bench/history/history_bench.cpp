@@ -225,7 +225,7 @@ struct CharacterChoice {
 // questions chosen and answered one after the other, right as often as in the year, with the
 // caches cold as after the drill's painting and waiting between two questions.
 CharacterChoice chooseCharacters(const std::vector<PastCharacterAnswer>& past) {
-    const character_drill::DrilledCharacters drilled(characters::CangjieVersion::Three);
+    const character_drill::DrilledCharacters drilled(characters::CodeStyle::Cangjie3);
     std::vector<double> replays;
     for (int run = 0; run < progressReads; ++run) {
         const auto start = SteadyClock::now();

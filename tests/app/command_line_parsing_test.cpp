@@ -65,10 +65,16 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         // The characters drill's options go with --characters, and only with values it takes.
         {{"--grade", "2"},
          Offer::drillAndHistory,
-         "kestrova: '--grade' and '--cangjie' are options of '--characters'."},
+         "kestrova: '--grade', '--cangjie' and '--quick' are options of '--characters'."},
         {{"--cangjie=5"},
          Offer::drillAndHistory,
-         "kestrova: '--grade' and '--cangjie' are options of '--characters'."},
+         "kestrova: '--grade', '--cangjie' and '--quick' are options of '--characters'."},
+        {{"--quick"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade', '--cangjie' and '--quick' are options of '--characters'."},
+        {{"--characters", "--quick", "--cangjie", "5"},
+         Offer::drillAndHistory,
+         "kestrova: '--quick' drills Quick codes, which take no '--cangjie' version."},
         {{"--characters", "--grade", "7"},
          Offer::drillAndHistory,
          "kestrova: Invalid grade '7': 1 to 6."},
@@ -148,6 +154,7 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         std::vector<std::string> arguments;
         std::optional<int> grade;
         int cangjieVersion;
+        bool quick = false;
     };
     const CharactersCase characters[] = {
         {{"--characters"}, std::nullopt, 3},
@@ -156,6 +163,8 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         {{"--characters", "--cangjie", "5"}, std::nullopt, 5},
         {{"--characters", "--cangjie=3", "--grade", "4"}, 4, 3},
         {{"--characters", "--cangjie", "5", "--cangjie", "3"}, std::nullopt, 3},
+        {{"--characters", "--quick"}, std::nullopt, 3, true},
+        {{"--quick", "--grade=2", "--characters"}, 2, 3, true},
     };
     for (const Offer offer : {Offer::drillOnly, Offer::drillAndHistory}) {
         for (const CharactersCase& c : characters) {
@@ -164,6 +173,7 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
             ASSERT_TRUE(request.characters) << c.arguments.back();
             EXPECT_EQ(request.characters->grade, c.grade) << c.arguments.back();
             EXPECT_EQ(request.characters->cangjieVersion, c.cangjieVersion) << c.arguments.back();
+            EXPECT_EQ(request.characters->quick, c.quick) << c.arguments.back();
         }
     }
 
@@ -212,6 +222,8 @@ Options:
                     alone (1 to 6).
   --cangjie <N>     With --characters, drill the codes of Cangjie version N (3
                     or 5; 3 when not given).
+  --quick           With --characters, drill Quick codes instead: the first and
+                    last letters of the Cangjie 3 code.
   --export <FILE>   Write every recorded question to FILE as CSV, and exit.
   --history <FILE>  With --export, read the history from FILE instead of the
                     user's own; FILE is never written nor moved, even when

@@ -16,7 +16,7 @@ void CharacterDrillWindow::start(CharacterDrillSettings settings) {
 
 void CharacterDrillWindow::startWithTwoRightBefore(char32_t target,
                                                    CharacterDrillSettings settings) {
-    const character_drill::DrilledCharacters drilled(settings.version);
+    const character_drill::DrilledCharacters drilled(settings.style);
     const auto entries = drilled.entries();
     ASSERT_EQ(entries[0].character, U'一');
     ASSERT_EQ(entries[1].character, U'上');
@@ -38,9 +38,13 @@ std::string CharacterDrillWindow::firstCode() const {
     return std::string(characters::lettersOf(form->askedCodes().front()));
 }
 
+std::u16string CharacterDrillWindow::firstCodeKeys() const {
+    const std::string code = firstCode();
+    return {code.begin(), code.end()};
+}
+
 void CharacterDrillWindow::answerRight() {
-    for (const char letter : firstCode())
-        type(static_cast<char16_t>(letter));
+    type(firstCodeKeys());
     runtime.advance(nextQuestionAfter);
 }
 
@@ -54,6 +58,8 @@ void CharacterDrillWindow::answerWrong() {
             break;
         }
     }
+    ASSERT_TRUE(form->correcting());
+    retype();
     runtime.advance(nextQuestionAfter);
 }
 

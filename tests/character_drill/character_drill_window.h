@@ -17,11 +17,10 @@ struct KeptCharacterDrill : CharacterDrillRecorder {
     struct Start {
         double localDateTime;
         ui::Instant at;
-        characters::CangjieVersion version;
+        int style;
     };
-    void drillStarted(double localDateTime, ui::Instant at,
-                      characters::CangjieVersion version) override {
-        starts.push_back({localDateTime, at, version});
+    void drillStarted(double localDateTime, ui::Instant at, int style) override {
+        starts.push_back({localDateTime, at, style});
     }
     void answerJudged(const CharacterAnswer& answer) override { answers.push_back(answer); }
     void drillEnded(const DrillEnd& end) override { ends.push_back(end); }
@@ -59,13 +58,22 @@ protected:
         for (char16_t key : keys)
             type(key);
     }
-    // The letters of the asked character's first code.
+    // The letters of the asked character's first code, and the same as keys.
     std::string firstCode() const;
+    std::u16string firstCodeKeys() const;
     // Types the first code of the asked character whole and opens the next question.
     void answerRight();
-    // Types a letter that begins no code of the asked character and opens the next question.
+    // Types a letter that begins no code of the asked character, then its first code whole as
+    // the correction of a miss asks, and opens the next question.
     void answerWrong();
+    // Types the first code of the asked character whole, as after a miss.
+    void retype() { type(firstCodeKeys()); }
     char32_t asked() const { return form->askedCharacterCode().value_or(0); }
+    // The explanation of a miss shown: the code alone, or its head and body.
+    std::u16string explanationShown() const {
+        return form->codeSpelling.caption() + form->headSpelling.caption() +
+               form->bodySpelling.caption();
+    }
     // The captions of the slots shown, in order.
     std::vector<std::u16string> shownSlots() const;
     // Runs the timers until the open question's countdown has ticked this many times.

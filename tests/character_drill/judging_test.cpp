@@ -1,5 +1,6 @@
 // Judging letter by letter: right letters fill their slots, the code typed whole adds the power,
-// the first wrong letter costs the drill's penalty and spells the code out; whatever is typed.
+// the first wrong letter costs the drill's penalty and explains the code, which is then retyped;
+// whatever is typed.
 #include "keyboard/key_table.h"
 #include "tests/character_drill/character_drill_window.h"
 #include "tests/support/lit_keys.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-using characters::CangjieVersion;
+using characters::CodeStyle;
 using testing_support::CharacterDrillWindow;
 
 const std::u16string tick = u"ü";
@@ -25,14 +26,15 @@ const std::u16string rightMessage = u"　　答對：加分99";
 struct TypedCode {
     const char* name;
     char32_t character;
-    CangjieVersion version;
+    CodeStyle style;
     std::u16string keys;
     bool right;
     std::optional<int> wrongPosition;
     // The slots shown afterwards, with the radicals in them.
     std::vector<std::u16string> slots;
-    // The code spelt out after a wrong letter; empty after a right code.
-    std::u16string spelled;
+    // The code explained after a wrong letter (its parts, or the code alone); empty after a
+    // right code.
+    std::u16string explained;
 };
 
 void PrintTo(const TypedCode& code, std::ostream* out) {
@@ -44,7 +46,7 @@ class LetterJudging : public CharacterDrillWindow,
 
 TEST_P(LetterJudging, JudgesEachLetterAgainstTheCodesOfTheVersion) {
     const TypedCode& code = GetParam();
-    startWithTwoRightBefore(code.character, {.version = code.version});
+    startWithTwoRightBefore(code.character, {.style = code.style});
     const long long before = form->score();
 
     type(code.keys);
@@ -53,7 +55,8 @@ TEST_P(LetterJudging, JudgesEachLetterAgainstTheCodesOfTheVersion) {
     EXPECT_FALSE(form->countdownTimer.enabled()) << "the power stops where it was";
     EXPECT_EQ(form->power(), fullPower);
     EXPECT_EQ(shownSlots(), code.slots);
-    EXPECT_EQ(form->codeSpelling.caption(), code.spelled);
+    EXPECT_EQ(explanationShown(), code.explained);
+    EXPECT_EQ(form->correcting(), !code.right) << "a miss is retyped before the drill goes on";
     for (std::size_t i = 0; i < form->slots.size(); ++i)
         EXPECT_EQ(form->slots[i]->wrongMark.visible(),
                   code.wrongPosition && i == static_cast<std::size_t>(*code.wrongPosition))
@@ -77,7 +80,9 @@ TEST_P(LetterJudging, JudgesEachLetterAgainstTheCodesOfTheVersion) {
     ASSERT_EQ(kept.answers.size(), 3u);
     const CharacterAnswer& answer = kept.answers.back();
     EXPECT_EQ(answer.character, code.character);
-    EXPECT_EQ(answer.cangjieVersion, code.version == CangjieVersion::Three ? 3 : 5);
+    EXPECT_EQ(answer.cangjieVersion, code.style == CodeStyle::Cangjie3   ? 3
+                                     : code.style == CodeStyle::Cangjie5 ? 5
+                                                                         : 0);
     EXPECT_EQ(answer.right, code.right);
     EXPECT_EQ(answer.wrongPosition, code.wrongPosition);
     EXPECT_EQ(answer.typed.size(), code.keys.size());
@@ -85,13 +90,22 @@ TEST_P(LetterJudging, JudgesEachLetterAgainstTheCodesOfTheVersion) {
     EXPECT_EQ(answer.scoreAfter, form->score());
     EXPECT_EQ(answer.powerLeft, fullPower);
 
+    if (!code.right) {
+        runtime.advance(nextQuestionAfter);
+        EXPECT_FALSE(form->questionOpen()) << "the missed character stays";
+        EXPECT_EQ(asked(), code.character);
+        retype();
+        EXPECT_EQ(form->score(), before - 50) << "retyping earns nothing";
+        EXPECT_EQ(kept.answers.size(), 3u) << "the miss is recorded once";
+    }
     runtime.advance(nextQuestionAfter);
     EXPECT_TRUE(form->questionOpen()) << "the next character follows";
     EXPECT_NE(asked(), code.character);
 }
 
-const CangjieVersion three = CangjieVersion::Three;
-const CangjieVersion five = CangjieVersion::Five;
+const CodeStyle three = CodeStyle::Cangjie3;
+const CodeStyle five = CodeStyle::Cangjie5;
+const CodeStyle quick = CodeStyle::Quick;
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, LetterJudging,
@@ -100,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCode{
             "WholeCodeInUpperCase", U'明', three, u"AB", true, std::nullopt, {u"日", u"月"}, u""},
         TypedCode{
-            "WrongFirstLetter", U'明', three, u"c", false, 0, {u"金", u""}, u"明: 日月 · A B"},
+            "WrongFirstLetter", U'明', three, u"c", false, 0, {u"金", u""}, u"明 = 日 A ＋ 月 B"},
         TypedCode{"WrongMiddleLetter",
                   U'拿',
                   three,
@@ -108,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   2,
                   {u"人", u"一", u"", u""},
-                  u"拿: 人一口手 · O M R Q"},
+                  u"拿: 人一口手 · O M R Q（此字無字首字身拆法）"},
         TypedCode{"WrongLastLetter",
                   U'拿',
                   three,
@@ -116,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   3,
                   {u"人", u"一", u"口", u"日"},
-                  u"拿: 人一口手 · O M R Q"},
+                  u"拿: 人一口手 · O M R Q（此字無字首字身拆法）"},
         // 拿 is omrq in Cangjie 3 and orq in Cangjie 5; 應 igp and iogp.
         TypedCode{
             "VersionFiveCode", U'拿', five, u"orq", true, std::nullopt, {u"人", u"口", u"手"}, u""},
@@ -127,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   1,
                   {u"人", u"口", u"", u""},
-                  u"拿: 人一口手 · O M R Q"},
+                  u"拿: 人一口手 · O M R Q（此字無字首字身拆法）"},
         TypedCode{"VersionThreeCodeInVersionFive",
                   U'應',
                   five,
@@ -135,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   1,
                   {u"戈", u"土", u"", u""},
-                  u"應: 戈人土心 · I O G P"},
+                  u"應: 戈人土心 · I O G P（此字無字首字身拆法）"},
         TypedCode{"VersionThreeCode",
                   U'應',
                   three,
@@ -168,7 +182,22 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   2,
                   {u"一", u"田", u"日", u""},
-                  u"面: 一田尸中 · M W S L\r一田卜中 · M W Y L"}),
+                  u"面: 一田尸中 · M W S L（此字無字首字身拆法）"},
+        // Quick codes: the first and last letters of the Cangjie 3 code; one letter stays one.
+        TypedCode{"QuickOfOneLetter", U'月', quick, u"b", true, std::nullopt, {u"月"}, u""},
+        TypedCode{
+            "QuickOfTwoLetters", U'明', quick, u"ab", true, std::nullopt, {u"日", u"月"}, u""},
+        // 船 is hycr and hyhnr: both give hr, asked once.
+        TypedCode{
+            "QuickOfFiveLetters", U'船', quick, u"hr", true, std::nullopt, {u"竹", u"口"}, u""},
+        TypedCode{"CangjieCodeInQuick",
+                  U'拿',
+                  quick,
+                  u"om",
+                  false,
+                  1,
+                  {u"人", u"一"},
+                  u"拿: 人手 · O Q"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Keys that are no drill letter are wrong letters wherever they come.
@@ -197,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, OddKeys,
 using EveryCodeUnit = CharacterDrillWindow;
 
 // Every UTF-16 code unit in turn, each to whatever question is open: a letter that fits goes on,
-// anything else loses the question with one beep and one record; ESC asks (the box counts as
-// closed: Cancel).
+// anything else loses the question with one beep and one record, and the code is retyped; ESC
+// asks (the box counts as closed: Cancel).
 TEST_F(EveryCodeUnit, IsJudgedAndTheDrillGoesOn) {
     startAndOpenFirstQuestion();
     for (int unit = 0; unit <= 0xFFFF; ++unit) {
@@ -218,6 +247,9 @@ TEST_F(EveryCodeUnit, IsJudgedAndTheDrillGoesOn) {
             const bool right = kept.answers.back().right;
             ASSERT_EQ(runtime.beeps(), beeps + (right ? 0 : 1)) << "unit " << unit;
             ASSERT_TRUE(right || kept.answers.back().typed.back() == key) << "unit " << unit;
+            ASSERT_EQ(form->correcting(), !right) << "unit " << unit;
+            if (!right)
+                retype();
         }
         runtime.advance(nextQuestionAfter);
     }
@@ -258,23 +290,6 @@ TEST_F(Hint, LightsTheNextLettersKeyFromTheHintsPowerOn) {
     runtime.advance(nextQuestionAfter);
     EXPECT_EQ(testing_support::litLetter(form->keyboardPicture.bitmap()), 0)
         << "the next question opens on an unlit keyboard";
-}
-
-using SpelledCode = CharacterDrillWindow;
-
-TEST_F(SpelledCode, StaysIntoTheNextQuestionUntilItsPowerReachesTheMessageMark) {
-    startWithTwoRightBefore(U'明');
-    type(u"c");
-    runtime.advance(nextQuestionAfter);
-    ASSERT_TRUE(form->questionOpen());
-    EXPECT_EQ(shownSlots().front(), u"") << "the new question's slots are empty";
-    runCountdownTicks(fullPower - 81);
-    EXPECT_EQ(form->codeSpelling.caption(), u"明: 日月 · A B");
-    EXPECT_EQ(form->message.caption(), wrongMessage);
-    EXPECT_EQ(form->response.caption(), u"") << "the cross went after the feedback interval";
-    runCountdownTicks(1);
-    EXPECT_EQ(form->codeSpelling.caption(), u"");
-    EXPECT_EQ(form->message.caption(), u"");
 }
 
 } // namespace

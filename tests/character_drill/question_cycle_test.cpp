@@ -11,7 +11,7 @@
 
 namespace {
 
-using characters::CangjieVersion;
+using characters::CodeStyle;
 using testing_support::CharacterDrillWindow;
 
 int gradeOf(char32_t character) {
@@ -29,8 +29,12 @@ TEST_F(CharacterWindow, HasTheDrillsSizeItsTitleAndTheVersionDrilled) {
     EXPECT_EQ(form->versionName.caption(), u"倉頡第三代");
     EXPECT_EQ(form->askedCharacter.font().face, drill.Q.font().face);
 
-    CharacterDrillForm five(runtime, {.version = CangjieVersion::Five});
+    CharacterDrillForm five(runtime, {.style = CodeStyle::Cangjie5});
+    EXPECT_EQ(five.caption(), u"倉頡字碼練習 — Kestrova");
     EXPECT_EQ(five.versionName.caption(), u"倉頡第五代");
+    CharacterDrillForm quick(runtime, {.style = CodeStyle::Quick});
+    EXPECT_EQ(quick.caption(), u"速成字碼練習 — Kestrova");
+    EXPECT_EQ(quick.versionName.caption(), u"速成");
 }
 
 TEST_F(CharacterWindow, AsksTheFirstCharacterAfterTheDrillsWaitWithItsSlotsEmpty) {
@@ -45,7 +49,7 @@ TEST_F(CharacterWindow, AsksTheFirstCharacterAfterTheDrillsWaitWithItsSlotsEmpty
     EXPECT_EQ(shownSlots(), std::vector<std::u16string>{u""});
     EXPECT_EQ(form->powerValue.caption(), u"99");
     ASSERT_EQ(kept.starts.size(), 1u);
-    EXPECT_EQ(kept.starts[0].version, CangjieVersion::Three);
+    EXPECT_EQ(kept.starts[0].style, 3);
     EXPECT_EQ(kept.starts[0].at, runtime.now());
 
     answerRight();
@@ -88,7 +92,8 @@ TEST_F(CharacterWindow, ShowsTheSlotsOfTheFirstCodeThatFitsWhatWasTyped) {
     EXPECT_EQ(form->score(), 3 * fullPower);
 }
 
-TEST_F(CharacterWindow, ATimeoutCostsTheDrillsPenaltyAndSpellsTheCode) {
+// The power running out is a miss like a wrong letter: the code explained, then retyped.
+TEST_F(CharacterWindow, ATimeoutCostsTheDrillsPenaltyAndExplainsTheCode) {
     startWithTwoRightBefore(U'明');
     type(u"a");
     runCountdownTicks(fullPower - 2);
@@ -97,7 +102,7 @@ TEST_F(CharacterWindow, ATimeoutCostsTheDrillsPenaltyAndSpellsTheCode) {
     EXPECT_FALSE(form->questionOpen());
     EXPECT_EQ(form->score(), 2 * fullPower - 100);
     EXPECT_EQ(form->message.caption(), u"扣減１００分，請加快反應。");
-    EXPECT_EQ(form->codeSpelling.caption(), u"明: 日月 · A B");
+    EXPECT_EQ(explanationShown(), u"明 = 日 A ＋ 月 B");
     EXPECT_EQ(runtime.beeps(), 0);
     ASSERT_EQ(kept.answers.size(), 3u);
     EXPECT_FALSE(kept.answers.back().right);
@@ -105,7 +110,8 @@ TEST_F(CharacterWindow, ATimeoutCostsTheDrillsPenaltyAndSpellsTheCode) {
     EXPECT_EQ(kept.answers.back().powerLeft, 1);
     EXPECT_EQ(kept.answers.back().typed, u"a");
     runtime.advance(nextQuestionAfter);
-    EXPECT_TRUE(form->questionOpen());
+    EXPECT_TRUE(form->correcting());
+    EXPECT_FALSE(form->questionOpen());
 }
 
 // The level is the score in thousands, and the countdown runs at the drill's pace for it.
@@ -153,7 +159,7 @@ TEST_F(CharacterWindow, WidensToGradeTwoAtEighteenRightOfTheLastTwenty) {
 // Earlier drills' answers carry the choice over: with every grade 1 character answered right,
 // grade 2 is drilled and its first character asked.
 TEST_F(CharacterWindow, TakesUpWhereTheEarlierDrillsLeftOff) {
-    const character_drill::DrilledCharacters drilled(CangjieVersion::Three);
+    const character_drill::DrilledCharacters drilled(CodeStyle::Cangjie3);
     for (const characters::CharacterEntry& entry : drilled.entries())
         if (entry.grade == 1)
             past.push_back({entry.character, true});
@@ -177,8 +183,8 @@ TEST_F(CharacterWindow, PinnedToAGradeAsksThatGradeAlone) {
 
 // A character whose every code needs x, which is no drill letter, is never asked.
 TEST(DrilledCharacters, AreThoseWithACodeOfTheDrillLetters) {
-    for (const CangjieVersion version : {CangjieVersion::Three, CangjieVersion::Five}) {
-        const character_drill::DrilledCharacters drilled(version);
+    for (const CodeStyle style : {CodeStyle::Cangjie3, CodeStyle::Cangjie5, CodeStyle::Quick}) {
+        const character_drill::DrilledCharacters drilled(style);
         EXPECT_LT(drilled.entries().size(), characters::characterTable().size());
         for (std::size_t i = 0; i < drilled.entries().size(); ++i) {
             const auto codes = drilled.codesAt(i);
@@ -188,7 +194,7 @@ TEST(DrilledCharacters, AreThoseWithACodeOfTheDrillLetters) {
         }
     }
     // 知 is okr and okrx in Cangjie 3: the first alone is asked.
-    const character_drill::DrilledCharacters three(CangjieVersion::Three);
+    const character_drill::DrilledCharacters three(CodeStyle::Cangjie3);
     const auto position = three.positionOf(U'知');
     ASSERT_TRUE(position);
     ASSERT_EQ(three.codesAt(*position).size(), 1u);

@@ -1,14 +1,16 @@
 // Plays the characters drill (kestrova --characters) of the real program through real key events
 // on Xvfb, and the Windows program's under Wine where it is built, reading nothing but the pixels
 // of its window: the hint key lit at power 35 names the next letter of the code, the slots and
-// the score show it judged, a wrong letter shows the cross and the code spelt out, and ESC with
-// OK ends the drill on the final score. The history the drill wrote is then read back with
+// the score show it judged, a wrong letter shows the cross and the code spelt out,
+// the code is retyped from its lit keys before the next character, and ESC with OK ends the
+// drill on the final score. The history the drill wrote is then read back with
 // --export: its character questions hold what was typed.
 
 // GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name.
 #include <gtest/gtest.h>
 
 #include "tools/drill_screen/character_actions.h"
+#include "tools/screen_driver/polling.h"
 #include "tools/screen_driver/wine_program.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
@@ -122,14 +124,17 @@ protected:
     }
 };
 
-// The Linux program on X11, its history in a data folder of the test's own.
+// The Linux program on X11 or Wayland, its history in a data folder of the test's own.
 class LinuxProgram final : public CharacterDrillProgram {
 public:
-    bool dropsKeysBehindTheBox() const override { return true; }
+    explicit LinuxProgram(Desktop desktop) : desktop_(desktop) {}
+    // On Wayland the test's keys reach the window with the focus alone, the box's while it is
+    // open: nothing is typed behind it there.
+    bool dropsKeysBehindTheBox() const override { return desktop_ == Desktop::x11; }
     std::unique_ptr<DrillSession> start() override {
         ProgramWindow window = charactersWindow();
         window.dataHome = dataHome.path();
-        return std::make_unique<DrillSession>(KESTROVA_PROGRAM, Desktop::x11, std::nullopt,
+        return std::make_unique<DrillSession>(KESTROVA_PROGRAM, desktop_, std::nullopt,
                                               std::chrono::seconds(20), window);
     }
     int exportTo(const std::filesystem::path& target,
@@ -143,6 +148,7 @@ public:
     }
 
 private:
+    Desktop desktop_;
     scratch::TemporaryFolder dataHome;
 };
 
@@ -209,6 +215,19 @@ TEST_P(CharactersThroughTheWindow, TypesACodeFromTheHintsMissesALetterAndKeepsBo
         }
         EXPECT_TRUE(wrong.spellingShown) << "the code was not spelt out after a wrong letter";
 
+        // The missed character stays until its code is retyped; then the next is asked, its
+        // slots empty and the explanation gone.
+        const auto retyped = retypeMissedCode(*session);
+        ASSERT_TRUE(retyped) << "the missed code could not be retyped from its lit keys";
+        std::printf("retyped %s after the miss\n", retyped->c_str());
+        const auto next = screen_driver::pollFor(paintTimeout, 10ms, [&] {
+            const auto window = session->capture();
+            return window && !showsCodeSpelling(*window) && !slotShowsRightRadical(*window, 0)
+                       ? std::optional(true)
+                       : std::nullopt;
+        });
+        EXPECT_TRUE(next) << "no next character after the code was retyped";
+
         const auto box = openConfirmation(*session);
         ASSERT_TRUE(box) << "ESC showed no confirmation box";
         // The box is the window's own: ESC typed into the window behind it opens no other.
@@ -251,9 +270,12 @@ TEST_P(CharactersThroughTheWindow, TypesACodeFromTheHintsMissesALetterAndKeepsBo
 INSTANTIATE_TEST_SUITE_P(
     Linux, CharactersThroughTheWindow,
     testing::Values(ProgramMaker([]() -> std::unique_ptr<CharacterDrillProgram> {
-        return std::make_unique<LinuxProgram>();
-    })),
-    [](const auto&) { return std::string("x11"); });
+                        return std::make_unique<LinuxProgram>(Desktop::x11);
+                    }),
+                    ProgramMaker([]() -> std::unique_ptr<CharacterDrillProgram> {
+                        return std::make_unique<LinuxProgram>(Desktop::wayland);
+                    })),
+    [](const auto& info) { return std::string(info.index == 0 ? "x11" : "wayland"); });
 #ifdef KESTROVA_WINDOWS_PROGRAM
 INSTANTIATE_TEST_SUITE_P(
     Windows, CharactersThroughTheWindow,

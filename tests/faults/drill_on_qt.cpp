@@ -12,35 +12,35 @@ namespace {
 constexpr std::chrono::milliseconds pollInterval{5};
 }
 
-DrillOnQt::DrillOnQt() {
-    form.create();
+FormOnQt::FormOnQt() {
     watchdog_.setSingleShot(true);
     watchdog_.setInterval(hangTimeout);
     QObject::connect(&watchdog_, &QTimer::timeout, [] { QCoreApplication::exit(hungExitCode); });
 }
 
-void DrillOnQt::show() {
-    runtime.show(form);
+void FormOnQt::show() {
+    shownForm().create();
+    runtime.show(shownForm());
     mainWindow_ = runtime.window()->windowHandle();
     ASSERT_TRUE(processEventsUntil([&] { return runtime.window()->isActiveWindow(); }));
 }
 
-void DrillOnQt::type(char16_t character) {
+void FormOnQt::type(char16_t character) {
     const QString text(QChar{character});
     QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
     QCoreApplication::sendEvent(runtime.window(), &event);
 }
 
-void DrillOnQt::requestClose() {
+void FormOnQt::requestClose() {
     QCoreApplication::postEvent(mainWindow_, new QCloseEvent);
 }
 
-void DrillOnQt::closeNow() {
+void FormOnQt::closeNow() {
     QCloseEvent event;
     QCoreApplication::sendEvent(mainWindow_, &event);
 }
 
-std::vector<QMessageBox*> DrillOnQt::openBoxes() {
+std::vector<QMessageBox*> FormOnQt::openBoxes() {
     std::vector<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
@@ -48,17 +48,17 @@ std::vector<QMessageBox*> DrillOnQt::openBoxes() {
     return boxes;
 }
 
-void DrillOnQt::whenBoxesOpen(std::size_t count,
-                              std::function<void(const std::vector<QMessageBox*>&)> action) {
+void FormOnQt::whenBoxesOpen(std::size_t count,
+                             std::function<void(const std::vector<QMessageBox*>&)> action) {
     whenReady([count] { return openBoxes().size() >= count; },
               [action = std::move(action)] { action(openBoxes()); });
 }
 
-void DrillOnQt::whenQuestionOpens(std::function<void()> action) {
-    whenReady([this] { return form.timClick.enabled(); }, std::move(action));
+void FormOnQt::whenQuestionOpens(std::function<void()> action) {
+    whenReady([this] { return questionOpen(); }, std::move(action));
 }
 
-void DrillOnQt::whenReady(std::function<bool()> ready, std::function<void()> action) {
+void FormOnQt::whenReady(std::function<bool()> ready, std::function<void()> action) {
     auto* poll = new QTimer(&timers_);
     poll->setInterval(pollInterval);
     QObject::connect(poll, &QTimer::timeout, poll,
@@ -75,7 +75,7 @@ void DrillOnQt::whenReady(std::function<bool()> ready, std::function<void()> act
     poll->start();
 }
 
-int DrillOnQt::runEventLoop() {
+int FormOnQt::runEventLoop() {
     watchdog_.start();
     const int status = QApplication::exec();
     watchdog_.stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character_drill/character_drill_form.h"
 #include "drill/form1.h"
 #include "ui/qt/qt_runtime.h"
 
@@ -15,18 +16,22 @@
 
 class QWindow;
 
-// The drill's real window on the real Qt runtime, driven as the program drives it: shown, then
+// A drill's real window on the real Qt runtime, driven as the program drives it: shown, then
 // run by the application's event loop, with the real confirmation boxes found on the screen and
-// answered from timers.
-class DrillOnQt : public ::testing::Test {
+// answered from timers. Made for a window by WindowOnQt below.
+class FormOnQt : public ::testing::Test {
 protected:
     // What runEventLoop returns when the loop had to be ended from outside.
     static constexpr int hungExitCode = 99;
     static constexpr std::chrono::seconds hangTimeout{30};
 
-    DrillOnQt();
+    FormOnQt();
 
-    // Shows the window as the program does and waits until it is active.
+    // The window driven, and whether a question of it is open.
+    virtual ui::Form& shownForm() = 0;
+    virtual bool questionOpen() const = 0;
+
+    // Creates and shows the window as the program does and waits until it is active.
     void show();
     // One character typed into the main window.
     void type(char16_t character);
@@ -50,7 +55,6 @@ protected:
     int runEventLoop();
 
     qtui::QtRuntime runtime;
-    TForm1 form{runtime};
 
 private:
     // Calls action on the event loop as soon as ready() holds.
@@ -60,3 +64,23 @@ private:
     QObject timers_;
     QTimer watchdog_;
 };
+
+// FormOnQt with the window of one drill, made on its runtime.
+template <class DrillForm> class WindowOnQt : public FormOnQt {
+protected:
+    ui::Form& shownForm() override { return form; }
+    bool questionOpen() const override;
+
+    DrillForm form{runtime};
+};
+
+template <> inline bool WindowOnQt<TForm1>::questionOpen() const {
+    return form.timClick.enabled();
+}
+template <> inline bool WindowOnQt<CharacterDrillForm>::questionOpen() const {
+    return form.questionOpen();
+}
+
+// The radical drill's window, and the characters drill's.
+using DrillOnQt = WindowOnQt<TForm1>;
+using CharacterDrillOnQt = WindowOnQt<CharacterDrillForm>;

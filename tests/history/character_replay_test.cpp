@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,13 @@ struct Written {
     bool right;
 };
 
-// Two drills of each version, interleaved, as a learner switching versions leaves them.
+// A drill of each version (0 for Quick codes), interleaved, as a learner switching versions
+// leaves them.
 void writeAnswers(const std::filesystem::path& file, const std::vector<Written>& answers) {
     history::HistoryWriter writer(file);
-    std::optional<std::int64_t> drills[2];
+    std::map<int, std::optional<std::int64_t>> drills;
     for (const Written& answer : answers) {
-        auto& drill = drills[answer.version == 5 ? 1 : 0];
+        auto& drill = drills[answer.version];
         history::CharacterQuestionRow question;
         question.character = answer.character;
         question.cangjieVersion = answer.version;
@@ -45,13 +47,17 @@ TEST(CharacterReplay, GivesTheAnswersOfOneVersionInTheOrderAnswered) {
                         {3, U'明', false},
                         {3, U'\U0002000B', true},
                         {5, U'日', true},
-                        {3, U'日', false}});
+                        {0, U'明', true},
+                        {3, U'日', false},
+                        {0, U'月', false}});
     std::string whyNot;
     EXPECT_EQ(history::readPastCharacterAnswers(file, 3, &whyNot),
               (std::vector<PastCharacterAnswer>{
                   {U'日', true}, {U'明', false}, {U'\U0002000B', true}, {U'日', false}}));
     EXPECT_EQ(history::readPastCharacterAnswers(file, 5, &whyNot),
               (std::vector<PastCharacterAnswer>{{U'月', false}, {U'日', true}}));
+    EXPECT_EQ(history::readPastCharacterAnswers(file, 0, &whyNot),
+              (std::vector<PastCharacterAnswer>{{U'明', true}, {U'月', false}}));
     EXPECT_TRUE(whyNot.empty()) << whyNot;
 }
 

@@ -340,6 +340,22 @@ TEST(ProgressView, AHistoryOfTheCharactersDrillAloneIsNotEmpty) {
     EXPECT_FALSE(progress::makeProgressView(characters, utc).empty);
 }
 
+// Quick codes are recorded as version 0: their rows show the Quick codes, named so, beside the
+// Cangjie codes of the same character, and a slip is judged against the Quick code.
+TEST(CharacterPart, TellsQuickCodesFromCangjieCodes) {
+    history::ProgressSummary summary;
+    summary.characters = {{U'拿', 0, 2, 0}, {U'拿', 3, 1, 0}};
+    summary.codeSlips = {{U'拿', 0, "o", u'm', 2}};
+    const progress::CharacterPart part = progress::characterPart(summary, 3, 10);
+    ASSERT_EQ(part.missed.size(), 1u);
+    ASSERT_EQ(part.missed[0].codes.size(), 2u);
+    EXPECT_EQ(part.missed[0].codes[0], (progress::VersionCodes{0, {{"oq", u"人手"}}}));
+    EXPECT_EQ(progress::codesLine(part.missed[0].codes[0]), u"速成 人手 oq");
+    EXPECT_EQ(progress::codesLine(part.missed[0].codes[1]), u"第三代 人一口手 omrq");
+    ASSERT_EQ(part.slips.size(), 1u);
+    EXPECT_EQ(part.slips[0].expectedLetter, 'q') << "the Quick code's second letter, not omrq's";
+}
+
 TEST(CharacterPart, CountsTheCharactersAnsweredRightInEachGradeOfTheTable) {
     const progress::CharacterPart part =
         progress::characterPart(progress_fixtures::smallHistory(), 10, 10);

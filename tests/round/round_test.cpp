@@ -52,6 +52,14 @@ public:
     }
     void questionOver(Outcome outcome) override {
         log(outcome == Outcome::right ? "right" : outcome == Outcome::wrong ? "wrong" : "timeout");
+        if (holdsMisses && outcome != Outcome::right)
+            round.holdForCorrection();
+    }
+    // A miss held is corrected by the right key.
+    void correctionKey(char16_t key) override {
+        log(key == rightKey ? "corrected" : "not corrected");
+        if (key == rightKey)
+            round.correctionDone();
     }
     void showHint() override { log("hint"); }
     void clearMessage() override { log("clear"); }
@@ -62,6 +70,7 @@ public:
 
     std::vector<Call> calls;
     std::vector<DrillEnd> ends;
+    bool holdsMisses = false;
 
     ui::Shape windowFrame{*this, {}};
     ui::Label scoreValue{*this, {}};
@@ -195,6 +204,49 @@ TEST(RoundOfALetterDrill, TheCountdownRunsAtTheLevelsPace) {
     EXPECT_EQ(session.drill.round.level(), fasterLevel);
     EXPECT_EQ(session.drill.levelValue.caption(), decimal(fasterLevel));
     EXPECT_EQ(session.drill.countdownTimer.interval(), drill_rules::tickInterval(fasterLevel));
+}
+
+// A drill holding the round after a miss: the next question waits, the countdown stopped, the
+// keys going to the correction until the drill lets go; neither activation nor time moves on,
+// and ESC's Cancel lets go too.
+TEST(RoundOfALetterDrill, AMissHeldForCorrectionWaitsForTheDrill) {
+    for (const bool timedOut : {false, true}) {
+        SCOPED_TRACE(timedOut ? "timed out" : "wrong");
+        Session session;
+        session.drill.holdsMisses = true;
+        if (timedOut)
+            session.runUntilQuestionOver();
+        else
+            session.type(u'x');
+        const std::int64_t score = session.drill.round.score();
+        const std::int64_t power = session.drill.round.power();
+        ASSERT_TRUE(session.drill.round.correcting());
+        session.drill.calls.clear();
+        session.drill.activate();
+        session.runtime.advance(10 * drill_rules::firstQuestionInterval);
+        session.type(u'x');
+        EXPECT_FALSE(session.drill.round.questionOpen());
+        EXPECT_FALSE(session.drill.countdownTimer.enabled());
+        EXPECT_EQ(session.drill.round.power(), power) << "the power stands as the miss left it";
+        EXPECT_EQ(session.drill.round.score(), score) << "a key in the correction costs nothing";
+        EXPECT_EQ(session.runtime.beeps(), timedOut ? 0 : 1);
+        session.type(rightKey);
+        EXPECT_FALSE(session.drill.round.correcting());
+        session.runtime.advance(drill_rules::followingQuestionInterval);
+        EXPECT_TRUE(session.drill.round.questionOpen());
+        EXPECT_EQ(
+            session.drill.calls,
+            (std::vector<Call>{{"not corrected", power}, {"corrected", power}, {"open", power}}));
+        EXPECT_EQ(session.drill.round.score(), score);
+    }
+    Session session;
+    session.drill.holdsMisses = true;
+    session.type(u'x');
+    session.runtime.answerNextBox({.ok = false, .whileOpen = {}});
+    session.type(esc);
+    EXPECT_FALSE(session.drill.round.correcting());
+    session.runtime.advance(drill_rules::followingQuestionInterval);
+    EXPECT_TRUE(session.drill.round.questionOpen()) << "Cancel asks the next";
 }
 
 // ESC: a box the window owns; the clock stands still while it is open and goes on after Cancel;

@@ -129,4 +129,29 @@ std::optional<WrongLetterTyped> typeWrongLetter(DrillSession& session) {
     return std::nullopt;
 }
 
+std::optional<std::string> retypeMissedCode(DrillSession& session) {
+    std::string letters;
+    for (int slot = 0; slot < longestCode; ++slot) {
+        const auto hint = waitForHint(session, paintTimeout);
+        if (!hint || !session.pressKey(static_cast<unsigned char>(hint->letter)))
+            return std::nullopt;
+        letters += hint->letter;
+        const auto judged = screen_driver::pollFor(paintTimeout, pollInterval, [&] {
+            const auto window = session.capture();
+            if (!window)
+                return std::optional<bool>();
+            // The code whole unlights the keyboard; the next character clears the explanation.
+            if (!showsCodeSpelling(*window) ||
+                readLitKeys(*window, session.layout().keyboardArea).keys.empty())
+                return std::optional(true);
+            return slotShowsRightRadical(*window, slot) ? std::optional(false) : std::nullopt;
+        });
+        if (!judged)
+            return std::nullopt;
+        if (*judged)
+            return letters;
+    }
+    return std::nullopt;
+}
+
 } // namespace drill_screen

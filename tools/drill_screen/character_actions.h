@@ -52,4 +52,9 @@ struct WrongLetterTyped {
 // with another letter leaves behind). Nullopt when no hint lit or no try changed the score.
 std::optional<WrongLetterTyped> typeWrongLetter(DrillSession& session);
 
+// After a miss the key of each letter to retype lights at once: types the lit letters, each
+// once its slot shows the last one judged, until the keyboard shows unlit: the code is whole. The
+// letters retyped, or nullopt when no key lit or the window showed neither.
+std::optional<std::string> retypeMissedCode(DrillSession& session);
+
 } // namespace drill_screen

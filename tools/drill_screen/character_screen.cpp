@@ -1,5 +1,7 @@
 #include "tools/drill_screen/character_screen.h"
 
+#include <algorithm>
+
 namespace drill_screen {
 
 namespace {
@@ -13,6 +15,10 @@ constexpr int minimumSpellingPixels = 60;
 // from the white: a pixel of that text's ink, or of its smoothed edge, has little green.
 constexpr int blendFloor = 200;
 constexpr int fuchsiaGreenAtMost = 180;
+// A radical in a slot has far more ink than this; the square's frame lies outside the inset.
+constexpr int minimumRadicalPixels = 30;
+constexpr int slotFrameInset = 4;
+constexpr int inkChannelAtMost = 160;
 
 bool isFuchsiaInk(screen_driver::Rgb colour) {
     return colour.red >= blendFloor && colour.blue >= blendFloor &&
@@ -27,7 +33,22 @@ int inkIn(const screen_driver::Image& window, ui::Rect area, screen_driver::Rgb 
     return pixels;
 }
 
+bool isInk(screen_driver::Rgb colour) {
+    return std::min({colour.red, colour.green, colour.blue}) <= inkChannelAtMost;
+}
+
 } // namespace
+
+bool slotShowsRightRadical(const screen_driver::Image& window, int index) {
+    const ui::Rect square = slotSquare(index);
+    int pixels = 0;
+    for (int y = square.top + slotFrameInset; y < square.bottom() - slotFrameInset; ++y)
+        for (int x = square.left + slotFrameInset; x < square.right() - slotFrameInset; ++x) {
+            const screen_driver::Rgb colour = window.at({x, y});
+            pixels += isInk(colour) && !screen_driver::isNear(colour, red, inkTolerance);
+        }
+    return pixels >= minimumRadicalPixels;
+}
 
 SlotInk readSlotInk(const screen_driver::Image& window) {
     return {inkIn(window, slotRow, blue), inkIn(window, slotRow, red)};

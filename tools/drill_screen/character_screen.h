@@ -15,8 +15,16 @@ inline constexpr WindowLayout charactersLayout{charactersCaption, charactersKeyb
                                                charactersMarkArea};
 // The row of letter slots under the character's frame, across the window.
 inline constexpr ui::Rect slotRow{0, 168, clientSize.width, 44};
-// The code spelt out in radicals and letters, in fuchsia, above the keyboard picture.
+// The code spelt out in radicals and letters above the keyboard picture: after a miss, its
+// parts, the body's in fuchsia, or the code alone in fuchsia; a note below.
 inline constexpr ui::Rect codeSpellingArea{0, 248, clientSize.width, 74};
+// The five letter slots, squares of 44 pixels 8 apart, centred across the window.
+inline constexpr int slotSide = 44;
+inline constexpr int slotStep = slotSide + 8;
+inline constexpr ui::Rect slotSquare(int index) {
+    return {(clientSize.width - 5 * slotStep + 8) / 2 + index * slotStep, slotRow.top, slotSide,
+            slotSide};
+}
 
 // The ink of the radicals in the slots: blue for right letters, red for the wrong one (and its
 // slot's mark).
@@ -28,5 +36,9 @@ SlotInk readSlotInk(const screen_driver::Image& window);
 
 // The code is spelt out: fuchsia text in its area.
 bool showsCodeSpelling(const screen_driver::Image& window);
+
+// A radical typed right shows in the slot: ink inside its square that is neither the white
+// ground nor the red of a wrong letter (blue, or a part's teal or fuchsia while retyping).
+bool slotShowsRightRadical(const screen_driver::Image& window, int index);
 
 } // namespace drill_screen

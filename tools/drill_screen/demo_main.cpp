@@ -153,7 +153,7 @@ int playToQuit(DrillSession& session, const std::filesystem::path& programOutput
 }
 
 // The characters drill: a code typed whole from the hints, the next typed in part, then a wrong
-// letter in place of a lit one, and ESC with OK.
+// letter in place of a lit one, the code retyped, and ESC with OK.
 int playCharacters(DrillSession& session, const std::filesystem::path& programOutput,
                    Screenshots& shots) {
     std::printf("The characters drill (its output goes to %s); each letter waits for its hint, "
@@ -180,6 +180,9 @@ int playCharacters(DrillSession& session, const std::filesystem::path& programOu
     if (!wrong->spellingShown)
         return fail("the code was not spelt out after the wrong letter");
     shots.save(session.captureAsShown(), "character-code-spelt-out");
+    if (!retypeMissedCode(session))
+        return fail("the missed code could not be retyped from its lit keys");
+    shots.save(session.captureAsShown(), "character-after-retyping");
 
     return quitDrill(session, shots, "characters-");
 }
