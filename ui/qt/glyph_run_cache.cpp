@@ -76,8 +76,10 @@ void GlyphRunCache::drawLine(QPainter& painter, QPoint origin, const QString& te
     const QPoint whole(static_cast<int>(std::floor(device.x())),
                        static_cast<int>(std::floor(device.y())));
     const Run& run = runFor(text, font, drawnFont, ratio, device - QPointF(whole));
-    if (run.coverage.isNull())
+    if (run.coverage.isNull()) {
+        painter.drawText(origin, text);
         return;
+    }
     const QSize size = run.coverage.size();
     if (tinted_.width() < size.width() || tinted_.height() < size.height())
         tinted_ = QImage(size.expandedTo(tinted_.size()), QImage::Format_ARGB32_Premultiplied);
@@ -114,14 +116,17 @@ const GlyphRunCache::Run& GlyphRunCache::runFor(const QString& text, const ui::F
         painter.drawText((phase - QPointF(deviceBounds.topLeft())) / devicePixelRatio, text);
     }
     const QRect ink = inkOf(rendered);
+    // Ink that reaches the rendering's edge may go on beyond it, as the boxes of glyphs missing
+    // from every face do, drawn where the metrics know no glyph: such a line is not kept.
+    const bool whole = !ink.isNull() && ink.left() > 0 && ink.top() > 0 &&
+                       ink.right() < rendered.width() - 1 && ink.bottom() < rendered.height() - 1;
 
     if (runs_.size() == keptRuns)
         runs_.pop_back();
     ui::Font face = font;
     face.color = {};
-    // A line of spaces has no ink, and nothing to draw.
-    runs_.push_front({text, face, devicePixelRatio, phase,
-                      ink.isNull() ? QImage() : rendered.copy(ink),
+    // A line of spaces has no ink; it, and a line not kept whole, is drawn by Qt directly.
+    runs_.push_front({text, face, devicePixelRatio, phase, whole ? rendered.copy(ink) : QImage(),
                       deviceBounds.topLeft() + ink.topLeft()});
     return runs_.front();
 }
