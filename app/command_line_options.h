@@ -8,7 +8,18 @@
 // The options of the command line: what the reading and the help both know of each.
 namespace command_line {
 
-enum class OptionId { help, version, characters, grade, cangjie, exportHistory, history, progress };
+enum class OptionId {
+    help,
+    version,
+    characters,
+    grade,
+    cangjie,
+    practice,
+    focus,
+    exportHistory,
+    history,
+    progress
+};
 
 struct Option {
     OptionId id;
@@ -39,6 +50,20 @@ inline constexpr std::array options{
            "N",
            "With --characters, drill the codes of Cangjie version N (3 or 5; 3 when not "
            "given)."},
+    Option{OptionId::practice,
+           {"practice"},
+           {},
+           "Open the radical drill in practice: the same window and rules, each radical chosen "
+           "from the whole history, the weak, slow and confused ones more often, and the focus "
+           "named in one line at the top.",
+           // It reads the history as the progress window does.
+           &Offer::progress},
+    Option{OptionId::focus,
+           {"focus"},
+           "LIST",
+           "With --practice, ask only the radicals in LIST, given as radicals or their letters "
+           "(such as 心尸山 or psu).",
+           &Offer::progress},
     Option{OptionId::exportHistory,
            {"export"},
            "FILE",

@@ -127,6 +127,17 @@ TForm1::TForm1(Runtime& runtime)
 
 TForm1::~TForm1() = default;
 
+void TForm1::setLetterChooser(LetterChooser& chooser) {
+    chooser_ = &chooser;
+    // Across the top edge, above the boxes' titles and left of the power: the one strip of the
+    // window that nothing else uses.
+    txtFocus = std::make_unique<Label>(
+        *this, LabelDefinition{.placement = {165, 0, 445, 15},
+                               .font = kai(13, colors::teal, Charset::chineseBig5),
+                               .caption = chooser.focusLine(),
+                               .sizing = LabelSizing::fixed});
+}
+
 void TForm1::bindHandlers() {
     setOnCreate([this](Form& sender) { FormCreate(&sender); });
     setOnActivate([this](Form& sender) { FormActivate(&sender); });
