@@ -36,7 +36,8 @@ int runDrillProgram(ui::Runtime& runtime, const WindowPlatform& platform,
                 characterDrill.replayPastAnswers(readPastCharacterAnswersOfHistory(version));
             });
     }
-    HistoryDrillRecorder drillRecorder(recorder);
+    HistoryDrillRecorder drillRecorder(recorder, request.practice ? history::DrillKind::practice
+                                                                  : history::DrillKind::plain);
     if (request.practice) {
         RadicalPractice practice(drillRecorder, static_cast<std::uint64_t>(runtime.monotonicNow()));
         practice.pin(request.practice->focus);
