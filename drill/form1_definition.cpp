@@ -129,12 +129,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::setLetterChooser(LetterChooser& chooser) {
     chooser_ = &chooser;
-    // Across the top edge, above the boxes' titles and left of the power: the one strip of the
-    // window that nothing else uses.
+    // Along the top, inside the window's border, above the boxes' titles and left of the power:
+    // the one strip of the window that nothing else uses.
     txtFocus = std::make_unique<Label>(
-        *this, LabelDefinition{.placement = {165, 0, 445, 15},
-                               .font = kai(13, colors::teal, Charset::chineseBig5),
+        *this, LabelDefinition{.placement = {165, 3, 445, 13},
+                               .font = kai(12, colors::teal, Charset::chineseBig5),
                                .caption = chooser.focusLine(),
+                               .centredVertically = true,
                                .sizing = LabelSizing::fixed});
 }
 
