@@ -1,10 +1,12 @@
-// The practice through the real program on X11: on a history planted with one weak radical, the
-// letters asked, read off the lit key, come back to that radical visibly more often.
+// The practice through the real program on X11 and, where the Windows build is given, under
+// Wine: on a history planted with one weak radical, the letters asked, read off the lit key,
+// come back to that radical visibly more often.
 
 // GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name.
 #include <gtest/gtest.h>
 
 #include "tools/drill_screen/drill_actions.h"
+#include "tools/screen_driver/wine_program.h"
 
 #include "base/letters.h"
 #include "history/history_recorder.h"
@@ -14,6 +16,8 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,15 +50,49 @@ std::vector<testing_support::FixtureDrill> historyWithOneWeakRadical() {
     return drills;
 }
 
-TEST(PracticeThroughTheWindow, AWeakRadicalOfTheHistoryIsAskedVisiblyMoreOften) {
-    scratch::TemporaryFolder dataHome;
-    std::filesystem::create_directories(dataHome / "kestrova");
-    testing_support::writeHistory(dataHome / "kestrova" / history::historyFileName,
-                                  historyWithOneWeakRadical());
+// The program with the planted history in its data folder: the Linux one's of the test's own, or
+// the test prefix's application data under Wine.
+class PracticeThroughTheWindow : public testing::TestWithParam<Desktop> {
+protected:
+    std::unique_ptr<DrillSession> start() {
+        const ProgramWindow practiceWindow{.arguments = {"--practice"},
+                                           .dataHome = dataHome.path()};
+        if (GetParam() != Desktop::wine) {
+            plantIn(dataHome / "kestrova");
+            return std::make_unique<DrillSession>(KESTROVA_PROGRAM, Desktop::x11, std::nullopt,
+                                                  std::chrono::seconds(20), practiceWindow);
+        }
+#ifdef KESTROVA_WINDOWS_PROGRAM
+        if (!std::filesystem::exists(KESTROVA_WINDOWS_PROGRAM))
+            throw std::runtime_error("no Windows program at " KESTROVA_WINDOWS_PROGRAM);
+        const screen_driver::WineRun wine{KESTROVA_WINE_WRAPPER, KESTROVA_WINE_PREFIX};
+        // Telling the density makes the prefix where it is new, so the history can be planted.
+        screen_driver::setWineDpi(wine);
+        const auto folder = screen_driver::roamingAppData(wine.prefix) / "Kestrova";
+        std::filesystem::remove_all(folder);
+        plantIn(folder);
+        ProgramWindow wineWindow;
+        wineWindow.arguments = {"--practice"};
+        return std::make_unique<DrillSession>(KESTROVA_WINDOWS_PROGRAM, wine, std::nullopt,
+                                              std::chrono::seconds(120), wineWindow);
+#else
+        throw std::runtime_error("no Windows program");
+#endif
+    }
 
-    ProgramWindow window{.arguments = {"--practice"}, .dataHome = dataHome.path()};
-    DrillSession session(KESTROVA_PROGRAM, Desktop::x11, std::nullopt, std::chrono::seconds(20),
-                         window);
+private:
+    static void plantIn(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        testing_support::writeHistory(folder / history::historyFileName,
+                                      historyWithOneWeakRadical());
+    }
+
+    scratch::TemporaryFolder dataHome;
+};
+
+TEST_P(PracticeThroughTheWindow, AWeakRadicalOfTheHistoryIsAskedVisiblyMoreOften) {
+    const auto started = start();
+    DrillSession& session = *started;
     std::map<char, int> asked;
     char previous = 0;
     for (int i = 0; i < questions; ++i) {
@@ -71,5 +109,14 @@ TEST(PracticeThroughTheWindow, AWeakRadicalOfTheHistoryIsAskedVisiblyMoreOften) 
     EXPECT_GE(weak, 2 * othersMean);
     EXPECT_GE(asked.size(), 15u) << "the others still come round";
 }
+
+std::string nameOf(const testing::TestParamInfo<Desktop>& desktop) {
+    return desktop.param == Desktop::wine ? "wine" : "x11";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PracticeThroughTheWindow, testing::Values(Desktop::x11), nameOf);
+#ifdef KESTROVA_WINDOWS_PROGRAM
+INSTANTIATE_TEST_SUITE_P(Windows, PracticeThroughTheWindow, testing::Values(Desktop::wine), nameOf);
+#endif
 
 } // namespace
