@@ -4,6 +4,7 @@
 
 #include "app/command_line_help.h"
 #include "app/command_line_options.h"
+#include "base/letters.h"
 
 #include <algorithm>
 #include <array>
@@ -201,6 +202,62 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
     return {request, {}};
 }
 
+// The letters a --focus value names: radicals, or letters in either case, in UTF-8; none when
+// anything in it is neither or it names nothing. Repeats are kept once.
+std::optional<std::u16string> focusLetters(std::string_view named) {
+    std::u16string letters;
+    for (std::size_t at = 0; at < named.size();) {
+        const auto lead = static_cast<unsigned char>(named[at]);
+        char16_t letter = 0;
+        if (lead < 0x80) {
+            letter = LetterTable.find(asciiLower(lead)) == std::u16string::npos ? char16_t{0}
+                                                                                : asciiLower(lead);
+            at += 1;
+        } else if ((lead & 0xF0) == 0xE0 && at + 2 < named.size() &&
+                   (named[at + 1] & 0xC0) == 0x80 && (named[at + 2] & 0xC0) == 0x80) {
+            // Every radical lies in the three-byte range of UTF-8.
+            const auto unit = static_cast<char16_t>(
+                ((lead & 0x0F) << 12) | ((static_cast<unsigned char>(named[at + 1]) & 0x3F) << 6) |
+                (static_cast<unsigned char>(named[at + 2]) & 0x3F));
+            letter = letterOf(unit);
+            at += 3;
+        }
+        if (letter == 0)
+            return std::nullopt;
+        if (letters.find(letter) == std::u16string::npos)
+            letters += letter;
+    }
+    if (letters.empty())
+        return std::nullopt;
+    return letters;
+}
+
+// The practice's options, or the fault with them.
+struct PracticeOptions {
+    std::optional<PracticeRequest> request;
+    std::string error;
+};
+
+PracticeOptions readPracticeOptions(const Parse& parse) {
+    const bool practice = parse.isSet(OptionId::practice);
+    if (!practice && parse.isSet(OptionId::focus))
+        return {{}, "'--focus' is an option of '--practice'."};
+    if (!practice)
+        return {};
+    if (parse.isSet(OptionId::characters))
+        return {{}, "'--practice' and '--characters' are two drills: choose one."};
+    PracticeRequest request;
+    if (parse.isSet(OptionId::focus)) {
+        const std::optional<std::u16string> letters = focusLetters(parse.value(OptionId::focus));
+        if (!letters)
+            return {{},
+                    "Invalid focus '" + parse.value(OptionId::focus) +
+                        "': radicals or their letters, such as 心尸山 or psu."};
+        request.focus = *letters;
+    }
+    return {request, {}};
+}
+
 // A file named on the command line, read as UTF-8 whatever the system's narrow encoding
 // (Windows' is its ANSI code page).
 std::filesystem::path pathOf(const std::string& name) {
@@ -224,10 +281,14 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     CharactersOptions characters = readCharactersOptions(parse);
     if (!characters.error.empty())
         return refused(characters.error, offer);
+    PracticeOptions practice = readPracticeOptions(parse);
+    if (!practice.error.empty())
+        return refused(practice.error, offer);
     if (parse.isSet(OptionId::history) && !parse.isSet(OptionId::exportHistory))
         return refused("'--history' is an option of '--export'.", offer);
     Request request;
     request.characters = characters.request;
+    request.practice = practice.request;
     if (parse.isSet(OptionId::exportHistory))
         request.exportFile = pathOf(parse.value(OptionId::exportHistory));
     if (parse.isSet(OptionId::history))

@@ -21,6 +21,7 @@ inline constexpr std::string_view programName = "kestrova";
 // (--help and --version).
 struct Offer {
     bool exportHistory = false;
+    // --progress, and --practice with its --focus, which read the history into a window.
     bool progress = false;
 
     static const Offer drillOnly;
@@ -49,6 +50,13 @@ struct CharactersRequest {
     bool quick = false;
 };
 
+// --practice: the radical drill with each letter chosen by the practice from the history.
+struct PracticeRequest {
+    // --focus LIST: the letters the practice keeps to ('a'..'y'), from radicals or letters;
+    // empty for all of them.
+    std::u16string focus;
+};
+
 // What the command line asks of the program. A new option adds its field here and its entry
 // in the option table of command_line.cpp.
 struct Request {
@@ -62,6 +70,8 @@ struct Request {
     bool progress = false;
     // --characters: open the characters drill's window instead of the radical drill's.
     std::optional<CharactersRequest> characters;
+    // --practice: the radical drill's window with the practice choosing its letters.
+    std::optional<PracticeRequest> practice;
 };
 
 // Reads the arguments after the program's name, in UTF-8 (on Windows too, where they come from

@@ -15,6 +15,8 @@ enum class OptionId {
     grade,
     cangjie,
     quick,
+    practice,
+    focus,
     exportHistory,
     history,
     progress
@@ -54,6 +56,20 @@ inline constexpr std::array options{
            {},
            "With --characters, drill Quick codes instead: the first and last letters of the "
            "Cangjie 3 code."},
+    Option{OptionId::practice,
+           {"practice"},
+           {},
+           "Open the radical drill in practice: the same window and rules, each radical chosen "
+           "from the whole history, the weak, slow and confused ones more often, and the focus "
+           "named in one line at the top.",
+           // It reads the history as the progress window does.
+           &Offer::progress},
+    Option{OptionId::focus,
+           {"focus"},
+           "LIST",
+           "With --practice, ask only the radicals in LIST, given as radicals or their letters "
+           "(such as 心尸山 or psu).",
+           &Offer::progress},
     Option{OptionId::exportHistory,
            {"export"},
            "FILE",

@@ -4,6 +4,8 @@
 #include "app/character_replay_reading.h"
 #include "app/history_drill_recorder.h"
 #include "app/history_location.h"
+#include "app/radical_practice.h"
+#include "app/radical_replay_reading.h"
 #include "app/tell_user.h"
 #include "drill/form1.h"
 
@@ -35,7 +37,19 @@ int runDrillProgram(ui::Runtime& runtime, const WindowPlatform& platform,
                         characterDrill.replayPastAnswers(readPastCharacterAnswersOfHistory(style));
                     });
     }
-    HistoryDrillRecorder drillRecorder(recorder);
+    HistoryDrillRecorder drillRecorder(recorder, request.practice ? history::DrillKind::practice
+                                                                  : history::DrillKind::plain);
+    if (request.practice) {
+        RadicalPractice practice(drillRecorder, static_cast<std::uint64_t>(runtime.monotonicNow()));
+        practice.pin(request.practice->focus);
+        TForm1 Form1(runtime);
+        Form1.setRecorder(practice);
+        Form1.setLetterChooser(practice);
+        // As the characters drill's: the whole history replayed before the first question.
+        return show(Form1, [&practice, &runtime] {
+            practice.replay(readPastRadicalAnswersOfHistory(), runtime.localDateTime());
+        });
+    }
     TForm1 Form1(runtime);
     Form1.setRecorder(drillRecorder);
     return show(Form1, nullptr);

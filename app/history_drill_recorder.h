@@ -8,10 +8,12 @@
 // of the drill's handlers goes on to the history's recorder.
 class HistoryDrillRecorder final : public DrillRecorder {
 public:
-    explicit HistoryDrillRecorder(history::HistoryRecorder& history) : history_(history) {}
+    explicit HistoryDrillRecorder(history::HistoryRecorder& history,
+                                  history::DrillKind kind = history::DrillKind::plain)
+        : history_(history), kind_(kind) {}
 
     void drillStarted(double localDateTime, ui::Instant at) override {
-        history_.drillStarted(localDateTime, at);
+        history_.drillStarted(localDateTime, at, kind_);
     }
     void questionOpened(char16_t letter, ui::Instant at) override {
         history_.questionOpened(letter, at);
@@ -21,6 +23,7 @@ public:
 
 private:
     history::HistoryRecorder& history_;
+    history::DrillKind kind_;
 };
 
 // The characters drill's recorder that keeps its history, in the same file.

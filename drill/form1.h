@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drill/drill_recorder.h"
+#include "drill/letter_chooser.h"
 #include "ui/form.h"
 #include "ui/input_box.h"
 #include "ui/label.h"
@@ -73,6 +74,13 @@ public:
     DrillRecorder& recorder() const { return *recorder_; }
     void setRecorder(DrillRecorder& recorder) { recorder_ = &recorder; }
 
+    // Who chooses each question's letter in place of the random draw, given before create(); it
+    // adds the focus line, txtFocus, on top of the window. By default no one: the random draw.
+    void setLetterChooser(LetterChooser& chooser);
+    LetterChooser* letterChooser() const { return chooser_; }
+    // The chooser's focus line; exists only with a chooser.
+    std::unique_ptr<ui::Label> txtFocus;
+
     // The keyboard highlight.
     void ShowKeyboardPosition(char16_t Key);
     void FillLetter(int X, int Y);
@@ -105,4 +113,5 @@ private:
     void bindHandlers();
 
     DrillRecorder* recorder_ = &nullDrillRecorder();
+    LetterChooser* chooser_ = nullptr;
 };

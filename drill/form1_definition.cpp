@@ -127,6 +127,18 @@ TForm1::TForm1(Runtime& runtime)
 
 TForm1::~TForm1() = default;
 
+void TForm1::setLetterChooser(LetterChooser& chooser) {
+    chooser_ = &chooser;
+    // Along the top, inside the window's border, above the boxes' titles and left of the power:
+    // the one strip of the window that nothing else uses.
+    txtFocus = std::make_unique<Label>(
+        *this, LabelDefinition{.placement = {165, 3, 445, 13},
+                               .font = kai(12, colors::teal, Charset::chineseBig5),
+                               .caption = chooser.focusLine(),
+                               .centredVertically = true,
+                               .sizing = LabelSizing::fixed});
+}
+
 void TForm1::bindHandlers() {
     setOnCreate([this](Form& sender) { FormCreate(&sender); });
     setOnActivate([this](Form& sender) { FormActivate(&sender); });

@@ -45,6 +45,22 @@ void refillPools() {
     RadicalPool = RadicalTable;
 }
 
+// The random draw: a letter taken at random out of the pool, refilled once empty.
+char16_t drawFromPools() {
+    // A question can be requested before activation has filled the pools (the window shown
+    // without being activated); drawing from an empty pool would fail.
+    if (LetterPool.empty())
+        refillPools();
+    const std::size_t drawn =
+        static_cast<std::size_t>(drawPosition(static_cast<int>(LetterPool.size())));
+    const char16_t letter = LetterPool[drawn];
+    LetterPool.erase(drawn, 1);
+    RadicalPool.erase(drawn, 1);
+    if (LetterPool.empty())
+        refillPools();
+    return letter;
+}
+
 } // namespace
 
 void TForm1::timSpeedTimer(ui::Component*) {
@@ -63,14 +79,14 @@ void TForm1::timSpeedTimer(ui::Component*) {
     txtResponse.repaint();
     timResponse.setEnabled(true);
 
-    // A question can be requested before activation has filled the pools (the window shown
-    // without being activated); drawing from an empty pool would fail.
-    if (LetterPool.empty())
-        refillPools();
-    const std::size_t drawn =
-        static_cast<std::size_t>(drawPosition(static_cast<int>(LetterPool.size())));
-    c = LetterPool[drawn];
-    const std::u16string question(1, RadicalPool[drawn]);
+    if (chooser_) {
+        c = chooser_->nextLetter();
+        txtFocus->setCaption(chooser_->focusLine());
+        txtFocus->repaint();
+    } else {
+        c = drawFromPools();
+    }
+    const std::u16string question(1, radicalOf(c));
 
     imgKeyboard.copyBitmapFrom(imgBackup);
     imgKeyboard.repaint();
@@ -80,11 +96,6 @@ void TForm1::timSpeedTimer(ui::Component*) {
     Q.setCaption(question);
     Q.repaint();
     Label6.setCaption(std::u16string(1, c) + question);
-
-    LetterPool.erase(drawn, 1);
-    RadicalPool.erase(drawn, 1);
-    if (LetterPool.empty())
-        refillPools();
 
     setCaptionNumber(txtConst, drill_rules::fullPower);
     timClick.setEnabled(true);

@@ -166,9 +166,9 @@ std::int64_t HistoryRecorder::wallClockAt(std::int64_t startedAtMs, std::int64_t
     return startedAtMs + millisecondsBetween(startedAt, at);
 }
 
-void HistoryRecorder::drillStarted(double localDateTime, std::int64_t at) {
+void HistoryRecorder::drillStarted(double localDateTime, std::int64_t at, DrillKind kind) {
     drillId_.reset();
-    drill_ = DrillRow{};
+    drill_ = DrillRow{.kind = kind};
     drill_.startedAtMs = unixMsFromLocalDateTime(localDateTime);
     drill_.endedAtMs = drill_.startedAtMs;
     drillStartedAt_ = at;

@@ -44,7 +44,7 @@ public:
 
     // What the drill tells its recorder. The date-time is the local one of the drill's first
     // question (days since 30 December 1899); instants are microseconds on the monotonic clock.
-    void drillStarted(double localDateTime, std::int64_t at);
+    void drillStarted(double localDateTime, std::int64_t at, DrillKind kind = DrillKind::plain);
     void questionOpened(char16_t letter, std::int64_t at);
     void answerJudged(const JudgedAnswer& answer);
     void drillEnded(const DrillEnd& end);

@@ -95,9 +95,9 @@ HistoryWriter::HistoryWriter(const std::filesystem::path& file)
     // The layout is made before the first statement that uses it is prepared.
     : database_(file, OpenMode::readWriteCreate), begin_(configured(database_), "BEGIN IMMEDIATE"),
       commit_(database_, "COMMIT"),
-      insertDrill_(database_,
-                   "INSERT INTO drill (started_at_ms, ended_at_ms, final_score, "
-                   "highest_level, graduated, drilled_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+      insertDrill_(database_, "INSERT INTO drill (started_at_ms, ended_at_ms, final_score, "
+                              "highest_level, graduated, drilled_ms, kind) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
       updateDrill_(database_, "UPDATE drill SET started_at_ms = ?1, ended_at_ms = ?2, "
                               "final_score = ?3, highest_level = ?4, graduated = ?5, "
                               "drilled_ms = ?6 WHERE id = ?7"),
@@ -149,6 +149,7 @@ std::int64_t HistoryWriter::writeAnswer(std::optional<std::int64_t> drillId, con
     inTransaction([&] {
         if (!drillId) {
             bindDrill(insertDrill_, drill);
+            insertDrill_.bind(7, drill.kind == DrillKind::practice ? "practice" : "plain");
             insertDrill_.run();
             drillId = sqlite3_last_insert_rowid(database_.handle());
         } else {

@@ -11,6 +11,9 @@
 
 namespace history {
 
+// Who chose the radical drill's letters: its random draw or the practice.
+enum class DrillKind { plain, practice };
+
 struct DrillRow {
     std::int64_t startedAtMs = 0;
     std::int64_t endedAtMs = 0;
@@ -18,6 +21,7 @@ struct DrillRow {
     std::int64_t highestLevel = 0;
     bool graduated = false;
     std::int64_t drilledMs = 0;
+    DrillKind kind = DrillKind::plain;
 };
 
 struct QuestionRow {

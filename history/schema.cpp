@@ -17,7 +17,7 @@ struct Migration {
 };
 
 // Each step is kept as it was released: a later change of layout is a new step.
-constexpr std::array<Migration, 3> migrations{{
+constexpr std::array<Migration, 4> migrations{{
     {1, R"sql(
 CREATE TABLE drill (
     id INTEGER PRIMARY KEY,
@@ -149,6 +149,10 @@ BEGIN
     ON CONFLICT (character, cangjie_version, letters, wrong_typed)
     DO UPDATE SET answers = answers + 1;
 END;
+)sql"},
+    {4, R"sql(
+ALTER TABLE drill ADD COLUMN kind TEXT NOT NULL DEFAULT 'plain'
+    CHECK (kind IN ('plain', 'practice'));
 )sql"},
 }};
 

@@ -14,6 +14,9 @@ namespace history {
 //   final_score, highest_level  the score after the last answer, the highest level shown
 //   graduated                   1 once the drill has graduated
 //   drilled_ms                  the drill's own clock: from its first countdown tick on
+//   kind                        'plain' for the drill's random draw, 'practice' for the letters
+//                               chosen by the practice (--practice); 'plain' for every drill of
+//                               a history from before the practice
 // question: one row per judged answer.
 //   asked                       the asked letter, 'a'..'y'
 //   typed                       the UTF-16 code unit typed (27 for ESC), NULL when the power ran
@@ -42,7 +45,7 @@ namespace history {
 // character_tally, code_slip_tally: each character's answers and right answers by version, and
 //   how often each wrong character came after which right letters; kept by a trigger as the
 //   radicals' tallies are, ESC again counted as no answer.
-inline constexpr int currentSchemaVersion = 3;
+inline constexpr int currentSchemaVersion = 4;
 // The first layout that keeps the characters drill.
 inline constexpr int firstCharactersSchemaVersion = 3;
 

@@ -102,6 +102,33 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         {{"--characters=1"},
          Offer::drillAndHistory,
          "kestrova: Unexpected value after '--characters'."},
+        // The practice's focus goes with --practice, and names radicals or letters alone.
+        {{"--focus", "psu"},
+         Offer::drillAndHistory,
+         "kestrova: '--focus' is an option of '--practice'."},
+        {{"--practice", "--characters"},
+         Offer::drillAndHistory,
+         "kestrova: '--practice' and '--characters' are two drills: choose one."},
+        {{"--practice", "--focus", "心x"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid focus '心x': radicals or their letters, such as 心尸山 or psu."},
+        {{"--practice", "--focus=z"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid focus 'z': radicals or their letters, such as 心尸山 or psu."},
+        {{"--practice", "--focus="},
+         Offer::drillAndHistory,
+         "kestrova: Invalid focus '': radicals or their letters, such as 心尸山 or psu."},
+        // A character that is no radical, and UTF-8 cut short.
+        {{"--practice", "--focus", "我"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid focus '我': radicals or their letters, such as 心尸山 or psu."},
+        {{"--practice", "--focus", "\xe5\xbf"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid focus '\xe5\xbf': radicals or their letters, such as 心尸山 or "
+         "psu."},
+        {{"--practice", "--focus"},
+         Offer::drillAndHistory,
+         "kestrova: Missing value after '--focus'."},
     };
     for (const Case& c : cases) {
         const auto request = read(c.arguments, c.offer);
@@ -177,6 +204,27 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         }
     }
 
+    struct PracticeCase {
+        std::vector<std::string> arguments;
+        std::u16string focus;
+    };
+    const PracticeCase practices[] = {
+        {{"--practice"}, u""},
+        // Radicals or letters in either case, mixed, each kept once in the order given.
+        {{"--practice", "--focus", "心尸山"}, u"psu"},
+        {{"--focus=PsU", "--practice"}, u"psu"},
+        {{"--practice", "--focus", "心p尸S"}, u"ps"},
+        {{"--practice", "--focus", "日卜"}, u"ay"},
+    };
+    for (const PracticeCase& c : practices) {
+        const auto request = read(c.arguments, Offer::drillAndHistory);
+        EXPECT_FALSE(request.answer) << c.arguments.back();
+        ASSERT_TRUE(request.practice) << c.arguments.back();
+        EXPECT_TRUE(request.practice->focus == c.focus) << c.arguments.back();
+        EXPECT_FALSE(request.characters);
+    }
+    EXPECT_FALSE(none.practice);
+
     struct Case {
         std::vector<std::string> arguments;
         std::string file;
@@ -224,6 +272,12 @@ Options:
                     or 5; 3 when not given).
   --quick           With --characters, drill Quick codes instead: the first and
                     last letters of the Cangjie 3 code.
+  --practice        Open the radical drill in practice: the same window and
+                    rules, each radical chosen from the whole history, the weak,
+                    slow and confused ones more often, and the focus named in
+                    one line at the top.
+  --focus <LIST>    With --practice, ask only the radicals in LIST, given as
+                    radicals or their letters (such as 心尸山 or psu).
   --export <FILE>   Write every recorded question to FILE as CSV, and exit.
   --history <FILE>  With --export, read the history from FILE instead of the
                     user's own; FILE is never written nor moved, even when

@@ -244,7 +244,8 @@ TEST(HistoryThatCannotBeKept, AnotherProgramHoldingTheWriteLockIsNamedAndTheDril
     const auto file = folder / history::historyFileName;
     testing_support::writeHistory(file, aLongDrill());
     history::Database other(file, history::OpenMode::readWriteCreate);
-    other.execute("BEGIN IMMEDIATE; INSERT INTO drill VALUES (NULL, 0, 0, 0, 0, 0, 0)");
+    other.execute("BEGIN IMMEDIATE; INSERT INTO drill (started_at_ms, ended_at_ms, "
+                  "final_score, highest_level, graduated, drilled_ms) VALUES (0, 0, 0, 0, 0, 0)");
 
     std::vector<std::string> lines;
     {

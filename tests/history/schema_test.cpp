@@ -171,6 +171,38 @@ TEST(SchemaMigration, ASecondVersionHistoryKeepsEverythingAndTakesACharactersDri
     EXPECT_EQ(after.drills.size(), before.drills.size());
 }
 
+// A history of the layout before the practice: its drills become plain ones, and a practice
+// drill recorded on top of it says so; the kind takes no other value.
+TEST(SchemaMigration, AThirdVersionHistoryMarksItsDrillsPlainAndTakesAPracticeDrill) {
+    TemporaryFolder folder;
+    const auto file = folder / history::historyFileName;
+    testing_support::writeHistoryOfVersion(file, aFirstVersionDrill(), 3);
+    const auto questionsBefore = testing_support::recordedQuestions(file);
+
+    std::vector<std::string> lines;
+    {
+        history::HistoryRecorder recorder(file,
+                                          [&](const std::string& line) { lines.push_back(line); });
+        recorder.drillStarted(46371.5, 0, history::DrillKind::practice);
+        recorder.questionOpened(u'p', 0);
+        recorder.answerJudged(
+            {.asked = u'p', .typed = u's', .right = false, .powerLeft = 90, .judgedAt = 800'000});
+        recorder.drillEnded({.finalScore = 0, .endedAt = 900'000, .drilledMs = 900});
+    }
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    history::Database database(file, history::OpenMode::readWriteCreate);
+    EXPECT_EQ(history::schemaVersion(database), history::currentSchemaVersion);
+    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM drill WHERE id = 1 AND kind = 'plain'"),
+              1);
+    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM drill WHERE id = 2 AND kind = 'practice'"),
+              1);
+    EXPECT_EQ(testing_support::recordedQuestions(file).size(), questionsBefore.size() + 1);
+    testing_support::expectTalliesToMatchTheirRecount(file, radicalTallies, 3);
+    EXPECT_THROW(database.execute("UPDATE drill SET kind = 'drill' WHERE id = 1"),
+                 history::DatabaseError);
+}
+
 // A history written by a newer program is refused and left as it was, whatever its layout.
 TEST(SchemaMigration, ANewerHistoryIsRefusedUntouched) {
     TemporaryFolder folder;
