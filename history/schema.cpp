@@ -17,7 +17,7 @@ struct Migration {
 };
 
 // Each step is kept as it was released: a later change of layout is a new step.
-constexpr std::array<Migration, 4> migrations{{
+constexpr std::array<Migration, 5> migrations{{
     {1, R"sql(
 CREATE TABLE drill (
     id INTEGER PRIMARY KEY,
@@ -153,6 +153,62 @@ END;
     {4, R"sql(
 ALTER TABLE drill ADD COLUMN kind TEXT NOT NULL DEFAULT 'plain'
     CHECK (kind IN ('plain', 'practice'));
+)sql"},
+    {5, R"sql(
+CREATE TABLE shape_drill (
+    id INTEGER PRIMARY KEY,
+    started_at_ms INTEGER NOT NULL,
+    ended_at_ms INTEGER NOT NULL,
+    cangjie_version INTEGER NOT NULL,
+    final_score INTEGER NOT NULL,
+    highest_level INTEGER NOT NULL,
+    drilled_ms INTEGER NOT NULL
+);
+CREATE TABLE shape_question (
+    id INTEGER PRIMARY KEY,
+    drill_id INTEGER NOT NULL REFERENCES shape_drill(id),
+    shape TEXT NOT NULL,
+    letter TEXT NOT NULL,
+    cangjie_version INTEGER NOT NULL,
+    typed INTEGER,
+    right INTEGER NOT NULL,
+    power_left INTEGER NOT NULL,
+    response_ms INTEGER NOT NULL,
+    judged_at_ms INTEGER NOT NULL,
+    score_after INTEGER NOT NULL,
+    level INTEGER NOT NULL
+);
+-- The answers of one version in the order answered, read without touching the table.
+CREATE INDEX shape_question_replay ON shape_question (cangjie_version, id, shape, right);
+
+CREATE TABLE shape_tally (
+    shape TEXT NOT NULL,
+    cangjie_version INTEGER NOT NULL,
+    answers INTEGER NOT NULL,
+    right_answers INTEGER NOT NULL,
+    PRIMARY KEY (shape, cangjie_version)
+) WITHOUT ROWID;
+CREATE TABLE shape_confusion_tally (
+    shape TEXT NOT NULL,
+    cangjie_version INTEGER NOT NULL,
+    typed_letter TEXT NOT NULL,
+    answers INTEGER NOT NULL,
+    PRIMARY KEY (shape, cangjie_version, typed_letter)
+) WITHOUT ROWID;
+
+CREATE TRIGGER shape_question_tallied AFTER INSERT ON shape_question
+WHEN NEW.typed IS NOT 27
+BEGIN
+    INSERT INTO shape_tally VALUES (NEW.shape, NEW.cangjie_version, 1, NEW.right)
+    ON CONFLICT (shape, cangjie_version)
+    DO UPDATE SET answers = answers + 1, right_answers = right_answers + excluded.right_answers;
+    INSERT INTO shape_confusion_tally
+    SELECT NEW.shape, NEW.cangjie_version, char(NEW.typed | 32), 1
+    WHERE (NEW.typed BETWEEN 65 AND 90 OR NEW.typed BETWEEN 97 AND 122)
+      AND instr('abcdefghijklmnopqrstuvwy', char(NEW.typed | 32)) > 0
+      AND char(NEW.typed | 32) <> NEW.letter
+    ON CONFLICT (shape, cangjie_version, typed_letter) DO UPDATE SET answers = answers + 1;
+END;
 )sql"},
 }};
 

@@ -45,7 +45,19 @@ namespace history {
 // character_tally, code_slip_tally: each character's answers and right answers by version, and
 //   how often each wrong character came after which right letters; kept by a trigger as the
 //   radicals' tallies are, ESC again counted as no answer.
-inline constexpr int currentSchemaVersion = 4;
+//
+// The auxiliary shapes drill keeps its own tables too, as the characters drill does.
+// shape_drill: one row per shapes drill, kept as the drill's row is.
+//   cangjie_version             3 or 5, the version whose shapes were drilled
+// shape_question: one row per judged shape question.
+//   shape                       the shape's name in the shapes table (its description, unique)
+//   letter                      the shape's letter, 'a'..'y'
+//   typed                       the UTF-16 code unit typed (27 for ESC), NULL when the power ran
+//                               out
+//   right, power_left, response_ms, judged_at_ms, score_after, level  as the characters'
+// shape_tally, shape_confusion_tally: each shape's answers and right answers by version, and
+//   which other letter was typed for it how often; kept by a trigger, ESC counted as no answer.
+inline constexpr int currentSchemaVersion = 5;
 // The first layout that keeps the characters drill.
 inline constexpr int firstCharactersSchemaVersion = 3;
 

@@ -120,7 +120,7 @@ TEST(SchemaMigration, ANewHistoryGetsTheWholeLayoutInOneTransaction) {
     history::migrate(database);
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(history::schemaVersion(database), history::currentSchemaVersion);
-    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 9);
+    EXPECT_EQ(database.queryNumber("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 13);
 }
 
 // A history of the layout before the characters drill: every drill and question kept with its
@@ -201,6 +201,44 @@ TEST(SchemaMigration, AThirdVersionHistoryMarksItsDrillsPlainAndTakesAPracticeDr
     testing_support::expectTalliesToMatchTheirRecount(file, radicalTallies, 3);
     EXPECT_THROW(database.execute("UPDATE drill SET kind = 'drill' WHERE id = 1"),
                  history::DatabaseError);
+}
+
+// A history of the layout before the shapes drill takes shape answers into tables of their own;
+// their tallies match a count of the answers, ESC and a timeout counting as the radicals' do, and
+// the radicals' figures do not move.
+TEST(SchemaMigration, AFourthVersionHistoryTakesShapeAnswersInTablesOfTheirOwn) {
+    TemporaryFolder folder;
+    const auto file = folder / history::historyFileName;
+    testing_support::writeHistoryOfVersion(file, aFirstVersionDrill(), 4);
+    const history::ProgressSummary before = history::readProgress(file);
+    {
+        history::Database database(file, history::OpenMode::readWriteCreate);
+        history::migrate(database);
+        database.execute("INSERT INTO shape_drill VALUES (1, 0, 9000, 3, 20, 0, 9000)");
+        // The shape 冖 of 月 (b): right, typed as 心 (p) and as 尸 (S, upper case), timed out,
+        // left with ESC; a digit typed is no letter and no confusion.
+        for (const char* typed : {"98", "112", "83", "NULL", "27", "49", "98"})
+            database.execute(std::string("INSERT INTO shape_question (drill_id, shape, letter, "
+                                         "cangjie_version, typed, right, power_left, response_ms, "
+                                         "judged_at_ms, score_after, level) VALUES (1, '冖', "
+                                         "'b', 3, ") +
+                             typed + ", " + (std::string(typed) == "98" ? "1" : "0") +
+                             ", 50, 700, 1000, 10, 0)");
+    }
+    testing_support::expectTalliesToMatchTheirRecount(
+        file,
+        {{"SELECT shape, answers, right_answers FROM shape_tally",
+          "SELECT shape, count(*), sum(right) FROM shape_question WHERE typed IS NOT 27 "
+          "GROUP BY shape"},
+         {"SELECT typed_letter, answers FROM shape_confusion_tally ORDER BY typed_letter",
+          "SELECT 'p', 1 UNION ALL SELECT 's', 1"}},
+        2);
+    history::Database database(file, history::OpenMode::readOnly);
+    EXPECT_EQ(database.queryNumber("SELECT answers FROM shape_tally"), 6);
+    EXPECT_EQ(database.queryNumber("SELECT right_answers FROM shape_tally"), 2);
+    const history::ProgressSummary after = history::readProgress(file);
+    EXPECT_EQ(after.totals.answers, before.totals.answers);
+    EXPECT_EQ(after.drills.size(), before.drills.size());
 }
 
 // A history written by a newer program is refused and left as it was, whatever its layout.
