@@ -43,11 +43,11 @@ SHORTEST_SENTENCE = 6
 PASSAGE_CHARACTERS = 40
 # Characters of a test passage, at least: five minutes at 40 characters a minute.
 TEST_PASSAGE_CHARACTERS = 5 * 40
-# The punctuation a sentence of prose may hold, the opening and closing pairs among it, and the
-# marks that end a sentence.
+# The punctuation a sentence of prose may hold, and the opening and closing pairs among it.
 PROSE_PUNCTUATION = "，、；：。！？「」『』（）“”‘’…—"
 PAIRS = {"「": "」", "『": "』", "（": "）", "“": "”", "‘": "’"}
-SENTENCE_END = re.compile(r"[^。！？]+[。！？]+[」』）”’]*")
+# A sentence: up to the marks that end it, with the closing marks after them.
+SENTENCE = re.compile(r"[^。！？]+[。！？]+[」』）”’]*")
 # Elements whose text stays in the paragraph; any other element inside one is not prose.
 EMPHASIS = {"strong", "em", "span", "b", "i"}
 # Elements that hold no prose at all, nor any paragraph that counts.
@@ -141,7 +141,7 @@ def prose_sentences(path, places, seen):
     parser.close()
     kept = []
     for paragraph in parser.paragraphs:
-        for sentence in SENTENCE_END.findall(without_wrapping(paragraph)):
+        for sentence in SENTENCE.findall(without_wrapping(paragraph)):
             characters = ideographs(sentence)
             if (
                 all(is_wide(c) for c in sentence)
