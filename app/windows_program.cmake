@@ -60,6 +60,11 @@ target_link_libraries(kestrova PRIVATE
 # --progress: the progress window.
 target_sources(kestrova PRIVATE windows_progress_program.cpp)
 target_link_libraries(kestrova PRIVATE kestrova_progress_reading kestrova_progress_win32)
+# --card: the reference card, its PNG painted with GDI and encoded with zlib, linked in
+# statically so that nothing more ships beside the program.
+find_library(KESTROVA_STATIC_ZLIB NAMES libz.a REQUIRED)
+target_sources(kestrova PRIVATE windows_card_png.cpp png_encoding.cpp)
+target_link_libraries(kestrova PRIVATE kestrova_card_file ${KESTROVA_STATIC_ZLIB})
 # The shipped program carries no symbols.
 target_link_options(kestrova PRIVATE -municode $<$<CONFIG:Release>:-s>)
 set_target_properties(kestrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
