@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
         return writeCardFile(request.card->file, request.card->cangjieVersion,
                              [&](const progress::Card& card) {
                                  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+                                 endOnQtFatalMessagesSayingNoOther();
                                  const QGuiApplication application(argc, argv);
                                  return runtimeCardPng(card);
                              });
