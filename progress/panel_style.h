@@ -272,7 +272,7 @@ inline constexpr confusions::Column countColumn{barColumn.left + barColumn.width
                                                 layout::shapes_page::confusions.width -
                                                     barColumn.left - barColumn.width};
 inline constexpr confusions::Column shapeNameColumn{0, 64};
-inline constexpr confusions::Column typedNameColumn{typedRadicalColumn.left, 90};
+inline constexpr confusions::Column typedNameColumn{typedRadicalColumn.left + 8, 90};
 inline constexpr confusions::Column countNameColumn{
     barColumn.left, layout::shapes_page::confusions.width - barColumn.left};
 struct RowPlaces {
