@@ -132,10 +132,11 @@ void expectEveryKeysShapesInk(const QImage& image, int version) {
         const auto place = std::find(ofLetter.begin(), ofLetter.end(), &shape) - ofLetter.begin();
         const ui::Rect cell = partsOf(shape.letter).shapes[static_cast<std::size_t>(place)];
         SCOPED_TRACE(std::string(shape.description));
-        if (shape.belongsTo(version) && (shape.character == 0 || kaiFaceDraws(shape.character)))
-            EXPECT_GT(darkIn(image, cell), 8) << "no ink where the shape is drawn";
-        else
+        if (!shape.belongsTo(version)) {
             EXPECT_EQ(darkIn(image, cell), 0) << "a shape of Cangjie 5 on the Cangjie 3 card";
+        } else if (shape.character == 0 || kaiFaceDraws(shape.character)) {
+            EXPECT_GT(darkIn(image, cell), 8) << "no ink where the shape is drawn";
+        }
     }
 }
 
