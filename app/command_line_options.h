@@ -92,9 +92,9 @@ inline constexpr std::array options{
     Option{OptionId::card,
            {"card"},
            "FILE",
-           "Write the reference card to FILE, as PNG (an A4 page at 300 dpi) or SVG by its "
-           "name's ending, and exit: the keyboard with each letter's radical and auxiliary "
-           "shapes on its key, and the shapes in example characters."},
+           "Write the reference card to FILE and exit: the keyboard with each letter's radical "
+           "and auxiliary shapes on its key, and the shapes in example characters; as PNG, an "
+           "A4 page at 300 dpi, or as SVG, by the ending of FILE's name."},
 };
 
 // Whether the offer holds the option.
