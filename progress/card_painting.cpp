@@ -3,6 +3,7 @@
 #include "base/letters.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard_picture.h"
+#include "progress/character_texts.h"
 #include "progress/panel_painting.h"
 #include "progress/progress_texts.h"
 #include "shapes/auxiliary_shapes.h"
@@ -14,14 +15,6 @@ namespace progress {
 namespace {
 
 using namespace style;
-
-std::u16string oneCharacter(char32_t c) {
-    if (c < 0x10000)
-        return std::u16string(1, static_cast<char16_t>(c));
-    const char32_t above = c - 0x10000;
-    return {static_cast<char16_t>(0xD800 + (above >> 10)),
-            static_cast<char16_t>(0xDC00 + (above & 0x3FF))};
-}
 
 // A shape's cell: a marked shape on its tile, then the shape.
 void paintShapeCell(Canvas& canvas, const ui::Rect& cell, const shapes::AuxiliaryShape& shape,
@@ -62,7 +55,7 @@ void paintExamplesRow(Canvas& canvas, const ui::Rect& row, char16_t letter, cons
         paintShapeCell(canvas, cell, *shape, card.marks(shape->description));
         std::u16string characters;
         for (const shapes::ShapeExample& e : shape->examples)
-            characters += oneCharacter(e.character);
+            characters += characterText(e.character);
         left = cell.right() + exampleGap;
         const int width = canvas.textWidth(example, characters);
         canvas.text({left, row.top, width, row.height}, align::left, example, characters);
@@ -83,7 +76,7 @@ void paintShape(Canvas& canvas, const ui::Rect& cell, const shapes::AuxiliarySha
         return;
     if (shape.character != 0) {
         canvas.text(cell, align::centre, {Face::kai, std::max(side * 9 / 10, 4), ink},
-                    oneCharacter(shape.character));
+                    characterText(shape.character));
         return;
     }
     // The drawing fills a square a little inside the cell, as a character leaves room round it.

@@ -275,16 +275,8 @@ inline constexpr confusions::Column shapeNameColumn{0, 64};
 inline constexpr confusions::Column typedNameColumn{typedRadicalColumn.left + 8, 90};
 inline constexpr confusions::Column countNameColumn{
     barColumn.left, layout::shapes_page::confusions.width - barColumn.left};
-struct RowPlaces {
-    ui::Rect row;
-    ui::Rect shape;
-    ui::Rect askedLetter;
-    ui::Rect arrow;
-    ui::Rect typedRadical;
-    ui::Rect typedLetter;
-    ui::Rect bar; // the length of the most frequent confusion's bar
-    ui::Rect count;
-};
+// A row's places as the radicals' confusion table has them, the shape where the radical asked is.
+using RowPlaces = confusions::RowPlaces;
 RowPlaces rowPlaces(int index);
 } // namespace shape_confusions
 

@@ -80,14 +80,14 @@ void paintConfusions(Canvas& canvas, std::span<const ShapeConfusionRow> rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ShapeConfusionRow& row = rows[i];
         const RowPlaces at = rowPlaces(static_cast<int>(i));
-        paintShape(canvas, at.shape, *row.shape, text);
+        paintShape(canvas, at.askedRadical, *row.shape, text);
         const char16_t asked = asciiLower(row.shape->letter);
         canvas.text(at.askedLetter, align::left, {Face::latin, confusions::letterSize, quietText},
                     std::u16string_view(&asked, 1));
-        paintTypedInstead(
-            canvas,
-            {at.shape, at.askedLetter, at.arrow, at.typedRadical, at.typedLetter, at.bar, at.count},
-            {0, 0, row.typedRadical, row.typedLetter, row.count}, mostFrequent);
+        paintTypedInstead(canvas,
+                          {at.askedRadical, at.askedLetter, at.arrow, at.typedRadical,
+                           at.typedLetter, at.bar, at.count},
+                          {0, 0, row.typedRadical, row.typedLetter, row.count}, mostFrequent);
     }
 }
 

@@ -297,7 +297,7 @@ void expectTheShapePageOfTheShapeAnswers(const PixelGrid& pixels, const progress
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const style::shape_confusions::RowPlaces at = style::shape_confusions::rowPlaces(i);
-        EXPECT_GT(count(pixels, at.shape, isInk), 8) << "the shape";
+        EXPECT_GT(count(pixels, at.askedRadical, isInk), 8) << "the shape";
         EXPECT_GT(count(pixels, at.typedRadical, isInk), 8) << "the radical typed";
         const ui::Rect barArea{at.bar.left, at.bar.top, at.bar.width + 2, at.bar.height};
         const auto bar = extent(pixels, barArea, closeTo(style::confusionBar, 30));
