@@ -26,25 +26,30 @@ struct Placement {
 inline constexpr int pageMargin = 18;
 inline constexpr ui::Rect pageTitle{pageMargin, 16, pageSize.width - 2 * pageMargin, 40};
 inline constexpr Placement onPage{{pageMargin, 70}, 3.0};
-// The examples of every shape under the keyboard, in two columns of twelve letters.
-inline constexpr ui::Rect pageExamples{pageMargin, 452, pageSize.width - 2 * pageMargin, 300};
-inline constexpr int exampleRowHeight = 25;
-namespace examples {
-inline constexpr int letterWidth = 16;
-inline constexpr int radicalWidth = 26;
-inline constexpr int letterSize = 14;
-inline constexpr int radicalSize = 18;
-inline constexpr int shapeSide = 18;
-inline constexpr int exampleSize = 13;
-inline constexpr int exampleGap = 2; // between a shape and its examples
-inline constexpr int shapeGap = 10;  // after a shape's examples
-} // namespace examples
+// The examples of every shape under the keyboard, in two columns of twelve letters: each row
+// the letter and its radical, then each shape with the characters it appears in.
+struct ExamplesPlacement {
+    ui::Rect area; // its heading, then the rows
+    int rowHeight;
+    int letterWidth;
+    int radicalWidth;
+    int letterSize;
+    int radicalSize;
+    int shapeSide;
+    int exampleSize;
+    int exampleGap; // between a shape and its examples
+    int shapeGap;   // after a shape's examples
+};
+inline constexpr ExamplesPlacement examplesOnPage{
+    {pageMargin, 452, pageSize.width - 2 * pageMargin, 328}, 25, 16, 26, 14, 18, 18, 13, 2, 10};
 inline constexpr ui::Rect pageFooter{pageMargin, 760, pageSize.width - 2 * pageMargin, 20};
 
 // The window's card page: the keyboard under the tabs, a line of what the marks mean under it.
 inline constexpr Placement onWindow{{layout::margin, 96}, 2.6};
 inline constexpr ui::Rect windowHeading{layout::margin, 62, layout::contentWidth, 26};
-inline constexpr ui::Rect windowNote{layout::margin, 430, layout::contentWidth, 22};
+inline constexpr ui::Rect windowNote{layout::margin, 424, layout::contentWidth, 22};
+inline constexpr ExamplesPlacement examplesOnWindow{
+    {layout::margin, 454, layout::contentWidth, 244}, 18, 14, 22, 12, 16, 15, 11, 2, 8};
 
 // The picture's area and a face of it in window pixels.
 ui::Rect drawnPicture(const Placement& placement);

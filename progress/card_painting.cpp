@@ -40,26 +40,27 @@ void paintKey(Canvas& canvas, const ui::Rect& face, char16_t letter, const Card&
         paintShapeCell(canvas, parts.shapes[i], *shapes[i], card.marks(shapes[i]->description));
 }
 
-// A letter's shapes with their examples in one row of the page: the letter and its radical,
-// then each shape and the characters it appears in.
-void paintExamplesRow(Canvas& canvas, const ui::Rect& row, char16_t letter, const Card& card) {
-    using namespace card::examples;
-    canvas.text({row.left, row.top, letterWidth, row.height}, align::left,
-                {Face::latin, letterSize, text, true}, std::u16string(1, asciiUpper(letter)));
-    canvas.text({row.left + letterWidth, row.top, radicalWidth, row.height}, align::left,
-                {Face::kai, radicalSize, text}, std::u16string(1, radicalOf(letter)));
-    int left = row.left + letterWidth + radicalWidth;
-    const TextStyle example{Face::kai, exampleSize, quietText};
+// A letter's shapes with their examples in one row: the letter and its radical, then each
+// shape and the characters it appears in.
+void paintExamplesRow(Canvas& canvas, const card::ExamplesPlacement& at, const ui::Rect& row,
+                      char16_t letter, const Card& card) {
+    canvas.text({row.left, row.top, at.letterWidth, row.height}, align::left,
+                {Face::latin, at.letterSize, text, true}, std::u16string(1, asciiUpper(letter)));
+    canvas.text({row.left + at.letterWidth, row.top, at.radicalWidth, row.height}, align::left,
+                {Face::kai, at.radicalSize, text}, std::u16string(1, radicalOf(letter)));
+    int left = row.left + at.letterWidth + at.radicalWidth;
+    const TextStyle example{Face::kai, at.exampleSize, quietText};
     for (const shapes::AuxiliaryShape* shape : shapes::shapesOf(letter, card.cangjieVersion)) {
-        const ui::Rect cell{left, row.top + (row.height - shapeSide) / 2, shapeSide, shapeSide};
+        const ui::Rect cell{left, row.top + (row.height - at.shapeSide) / 2, at.shapeSide,
+                            at.shapeSide};
         paintShapeCell(canvas, cell, *shape, card.marks(shape->description));
         std::u16string characters;
         for (const shapes::ShapeExample& e : shape->examples)
             characters += characterText(e.character);
-        left = cell.right() + exampleGap;
+        left = cell.right() + at.exampleGap;
         const int width = canvas.textWidth(example, characters);
         canvas.text({left, row.top, width, row.height}, align::left, example, characters);
-        left += width + shapeGap;
+        left += width + at.shapeGap;
     }
 }
 
@@ -96,6 +97,24 @@ void paintCardKeyboard(Canvas& canvas, const card::Placement& placement, const C
             paintKey(canvas, card::faceOn(placement, key->face.front()), letter, card);
 }
 
+void paintCardExamples(Canvas& canvas, const card::ExamplesPlacement& at, const Card& card) {
+    using namespace progress_texts;
+    const ui::Rect area = at.area;
+    paintHeading(canvas, {area.left, area.top, area.width, 24}, examplesHeading,
+                 examplesHeadingEnglish);
+    const int rowsTop = area.top + 28;
+    const int columnWidth = area.width / 2;
+    const int rowsInColumn = static_cast<int>((LetterTable.size() + 1) / 2);
+    for (std::size_t i = 0; i < LetterTable.size(); ++i) {
+        const int column = static_cast<int>(i) / rowsInColumn;
+        const int row = static_cast<int>(i) % rowsInColumn;
+        paintExamplesRow(canvas, at,
+                         {area.left + column * columnWidth, rowsTop + row * at.rowHeight,
+                          columnWidth - 8, at.rowHeight},
+                         LetterTable[i], card);
+    }
+}
+
 void paintCardPage(Canvas& canvas, const Card& card) {
     using namespace progress_texts;
     const ui::Size size = card::pageSize;
@@ -105,21 +124,7 @@ void paintCardPage(Canvas& canvas, const Card& card) {
                  five ? cardTitle5English : cardTitle3English, titleSizes);
     paintCardKeyboard(canvas, card::onPage, card);
 
-    const ui::Rect examples = card::pageExamples;
-    paintHeading(canvas, {examples.left, examples.top, examples.width, 24}, examplesHeading,
-                 examplesHeadingEnglish);
-    const int rowsTop = examples.top + 28;
-    const int columnWidth = examples.width / 2;
-    const int rowsInColumn = static_cast<int>((LetterTable.size() + 1) / 2);
-    for (std::size_t i = 0; i < LetterTable.size(); ++i) {
-        const int column = static_cast<int>(i) / rowsInColumn;
-        const int row = static_cast<int>(i) % rowsInColumn;
-        paintExamplesRow(canvas,
-                         {examples.left + column * columnWidth,
-                          rowsTop + row * card::exampleRowHeight, columnWidth - 8,
-                          card::exampleRowHeight},
-                         LetterTable[i], card);
-    }
+    paintCardExamples(canvas, card::examplesOnPage, card);
 
     const ui::Rect footer = card::pageFooter;
     canvas.text(footer, align::right, {Face::latin, 12, quietText}, cardMaker);

@@ -23,6 +23,10 @@ struct Card {
 // strokes; a marked shape on a tile of its own colour.
 void paintCardKeyboard(Canvas& canvas, const card::Placement& placement, const Card& card);
 
+// Every shape of the version with its example characters, under a heading, in two columns of
+// twelve letters; a marked shape on its tile.
+void paintCardExamples(Canvas& canvas, const card::ExamplesPlacement& placement, const Card& card);
+
 // The printed card: a title naming the version, the keyboard, each shape with its example
 // characters, and what the marks mean; card::pageSize window pixels.
 void paintCardPage(Canvas& canvas, const Card& card);

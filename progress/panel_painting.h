@@ -104,7 +104,7 @@ void paintTypedInstead(Canvas& canvas, const ConfusionCells& at, const Confusion
 void paintShapePage(Canvas& canvas, const ShapePart& part);
 
 // The card page: the reference card's keyboard of the version drilled, with the shapes still
-// missed marked, and a line saying what the marks mean.
+// missed marked, a line saying what the marks mean, and the shapes in their examples.
 void paintCardWindowPage(Canvas& canvas, const ShapePart& part);
 
 } // namespace progress

@@ -115,6 +115,7 @@ void paintCardWindowPage(Canvas& canvas, const ShapePart& part) {
     paintHeading(canvas, {wordsLeft, note.top, note.right() - wordsLeft, note.height},
                  marked ? cardMarked : cardNoneMarked,
                  marked ? cardMarkedEnglish : cardNoneMarkedEnglish);
+    paintCardExamples(canvas, card::examplesOnWindow, part.card);
 }
 
 } // namespace progress
