@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,11 @@ TEST_P(CardProgram, WritesAnSvgWithEveryCharacterAsTextAndEveryDrawingAsPaths) {
         std::ifstream in(folder / "card.SVG", std::ios::binary);
         const std::string svg{std::istreambuf_iterator<char>(in), {}};
         ASSERT_EQ(svg.rfind("<?xml", 0), 0u);
+        QXmlStreamReader xml(QByteArray::fromStdString(svg));
+        while (!xml.atEnd())
+            xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << "not well-formed: " << xml.errorString().toStdString()
+                                     << " at line " << xml.lineNumber();
         EXPECT_NE(svg.find("width=\"297mm\" height=\"210mm\""), std::string::npos);
         EXPECT_NE(svg.find("font-family=\"'標楷體', 'DFKai-SB', 'AR PL UKai TW'"),
                   std::string::npos)
