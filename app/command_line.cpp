@@ -176,11 +176,28 @@ struct CharactersOptions {
     std::string error;
 };
 
+// The version --cangjie names, 3 when it is not given; none for another value.
+std::optional<int> cangjieVersionOf(const Parse& parse) {
+    if (!parse.isSet(OptionId::cangjie))
+        return 3;
+    const auto number = numberWithin(parse.value(OptionId::cangjie), 3, 5);
+    if (number != 3 && number != 5)
+        return std::nullopt;
+    return number;
+}
+
+std::string invalidCangjieVersion(const Parse& parse) {
+    return "Invalid Cangjie version '" + parse.value(OptionId::cangjie) + "': 3 or 5.";
+}
+
 CharactersOptions readCharactersOptions(const Parse& parse) {
     const bool characters = parse.isSet(OptionId::characters);
-    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::cangjie) ||
-                        parse.isSet(OptionId::quick)))
+    const bool card = parse.isSet(OptionId::card);
+    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::quick) ||
+                        (parse.isSet(OptionId::cangjie) && !card)))
         return {{}, "'--grade', '--cangjie' and '--quick' are options of '--characters'."};
+    if (characters && card)
+        return {{}, "'--card' writes a file and opens no drill: leave out '--characters'."};
     if (parse.isSet(OptionId::quick) && parse.isSet(OptionId::cangjie))
         return {{}, "'--quick' drills Quick codes, which take no '--cangjie' version."};
     if (!characters)
@@ -191,13 +208,10 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
         if (!request.grade)
             return {{}, "Invalid grade '" + parse.value(OptionId::grade) + "': 1 to 6."};
     }
-    if (parse.isSet(OptionId::cangjie)) {
-        const std::string& version = parse.value(OptionId::cangjie);
-        const auto number = numberWithin(version, 3, 5);
-        if (number != 3 && number != 5)
-            return {{}, "Invalid Cangjie version '" + version + "': 3 or 5."};
-        request.cangjieVersion = *number;
-    }
+    const std::optional<int> version = cangjieVersionOf(parse);
+    if (!version)
+        return {{}, invalidCangjieVersion(parse)};
+    request.cangjieVersion = *version;
     request.quick = parse.isSet(OptionId::quick);
     return {request, {}};
 }
@@ -294,6 +308,12 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     if (parse.isSet(OptionId::history))
         request.historyFile = pathOf(parse.value(OptionId::history));
     request.progress = parse.isSet(OptionId::progress);
+    if (parse.isSet(OptionId::card)) {
+        const std::optional<int> version = cangjieVersionOf(parse);
+        if (!version)
+            return refused(invalidCangjieVersion(parse), offer);
+        request.card = CardRequest{pathOf(parse.value(OptionId::card)), *version};
+    }
     return request;
 }
 

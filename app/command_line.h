@@ -57,6 +57,13 @@ struct PracticeRequest {
     std::u16string focus;
 };
 
+// --card FILE: the reference card written to FILE instead of opening a window.
+struct CardRequest {
+    std::filesystem::path file;
+    // --cangjie N: the version whose shapes it shows, 3 or 5.
+    int cangjieVersion = 3;
+};
+
 // What the command line asks of the program. A new option adds its field here and its entry
 // in the option table of command_line.cpp.
 struct Request {
@@ -72,6 +79,8 @@ struct Request {
     std::optional<CharactersRequest> characters;
     // --practice: the radical drill's window with the practice choosing its letters.
     std::optional<PracticeRequest> practice;
+    // --card FILE: write the reference card and exit.
+    std::optional<CardRequest> card;
 };
 
 // Reads the arguments after the program's name, in UTF-8 (on Windows too, where they come from

@@ -19,7 +19,8 @@ enum class OptionId {
     focus,
     exportHistory,
     history,
-    progress
+    progress,
+    card
 };
 
 struct Option {
@@ -50,7 +51,7 @@ inline constexpr std::array options{
            {"cangjie"},
            "N",
            "With --characters, drill the codes of Cangjie version N (3 or 5; 3 when not "
-           "given)."},
+           "given); with --card, show the shapes of that version."},
     Option{OptionId::quick,
            {"quick"},
            {},
@@ -88,6 +89,12 @@ inline constexpr std::array options{
            "share of right answers and median time, the radicals most often confused, and the "
            "totals. It reads the history and never writes it.",
            &Offer::progress},
+    Option{OptionId::card,
+           {"card"},
+           "FILE",
+           "Write the reference card to FILE and exit: the keyboard with each letter's radical "
+           "and auxiliary shapes on its key, and the shapes in example characters; as PNG, an "
+           "A4 page at 300 dpi, or as SVG, by the ending of FILE's name."},
 };
 
 // Whether the offer holds the option.

@@ -5,6 +5,7 @@
 #include "progress/confusion_rows.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/score_chart.h"
+#include "progress/shape_progress.h"
 #include "ui/bitmap.h"
 
 #include <string>
@@ -28,6 +29,7 @@ struct ProgressView {
     std::vector<ConfusionRow> confusions;
     ScoreChart chart;
     CharacterPart characters; // the characters page
+    ShapePart shapes;         // the shapes page and the card page
 };
 
 ProgressView makeProgressView(const history::ProgressSummary& summary, const ToLocalTime& toLocal);

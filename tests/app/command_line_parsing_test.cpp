@@ -102,6 +102,17 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         {{"--characters=1"},
          Offer::drillAndHistory,
          "kestrova: Unexpected value after '--characters'."},
+        // The card takes a version, and none of the characters drill's other options.
+        {{"--card", "card.png", "--cangjie", "4"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid Cangjie version '4': 3 or 5."},
+        {{"--card", "card.png", "--grade", "2"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade', '--cangjie' and '--quick' are options of '--characters'."},
+        {{"--card", "card.svg", "--characters"},
+         Offer::drillAndHistory,
+         "kestrova: '--card' writes a file and opens no drill: leave out '--characters'."},
+        {{"--card"}, Offer::drillAndHistory, "kestrova: Missing value after '--card'."},
         // The practice's focus goes with --practice, and names radicals or letters alone.
         {{"--focus", "psu"},
          Offer::drillAndHistory,
@@ -224,6 +235,26 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         EXPECT_FALSE(request.characters);
     }
     EXPECT_FALSE(none.practice);
+    EXPECT_FALSE(none.card);
+
+    struct CardCase {
+        std::vector<std::string> arguments;
+        std::string file;
+        int cangjieVersion;
+    };
+    const CardCase cards[] = {
+        {{"--card", "card.png"}, "card.png", 3},
+        {{"--cangjie", "5", "--card=卡.SVG"}, "卡.SVG", 5},
+        {{"--card", "a.svg", "--cangjie=3"}, "a.svg", 3},
+    };
+    for (const CardCase& c : cards) {
+        const auto request = read(c.arguments, Offer::drillAndHistory);
+        EXPECT_FALSE(request.answer) << c.arguments.back();
+        ASSERT_TRUE(request.card) << c.arguments.back();
+        EXPECT_EQ(utf8Of(request.card->file), c.file);
+        EXPECT_EQ(request.card->cangjieVersion, c.cangjieVersion);
+        EXPECT_FALSE(request.characters);
+    }
 
     struct Case {
         std::vector<std::string> arguments;
@@ -269,7 +300,8 @@ Options:
   --grade <N>       With --characters, drill the characters of school grade N
                     alone (1 to 6).
   --cangjie <N>     With --characters, drill the codes of Cangjie version N (3
-                    or 5; 3 when not given).
+                    or 5; 3 when not given); with --card, show the shapes of
+                    that version.
   --quick           With --characters, drill Quick codes instead: the first and
                     last letters of the Cangjie 3 code.
   --practice        Open the radical drill in practice: the same window and
@@ -286,6 +318,10 @@ Options:
                     drill's score, each radical's share of right answers and
                     median time, the radicals most often confused, and the
                     totals. It reads the history and never writes it.
+  --card <FILE>     Write the reference card to FILE and exit: the keyboard
+                    with each letter's radical and auxiliary shapes on its key,
+                    and the shapes in example characters; as PNG, an A4 page at
+                    300 dpi, or as SVG, by the ending of FILE's name.
 )";
     EXPECT_EQ(read({"--help"}, Offer::drillAndHistory).answer->standardOutput, withHistory);
 

@@ -3,6 +3,7 @@
 #include "keyboard/key_table.h"
 #include "progress/character_progress.h"
 #include "progress/progress_page.h"
+#include "progress/shape_progress.h"
 #include "ui/bitmap.h"
 #include "ui/color.h"
 #include "ui/geometry.h"
@@ -104,5 +105,15 @@ void expectTabsShowing(const PixelGrid& pixels, progress::ProgressPage shown);
 // and its figure for each of the four characters missed, then none.
 void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
                                              const progress::CharacterPart& part);
+
+// The shapes page of progress_fixtures::withShapeAnswers: every shape's tile in the colour of
+// how it stands (known, missed, or white inside its outline where never asked), and a row with
+// a bar in proportion for each of the two confusions of Cangjie 3, then none.
+void expectTheShapePageOfTheShapeAnswers(const PixelGrid& pixels, const progress::ShapePart& part);
+
+// The card page: the cells of the shapes still missed on their tiles' colour, every other
+// shape's cell white at its corner, and the letter and radical of every key inked.
+void expectTheCardPageMarksTheMissedShapes(const PixelGrid& pixels,
+                                           const progress::ShapePart& part);
 
 } // namespace painted_progress

@@ -80,4 +80,15 @@ history::ProgressSummary yearOfDrills() {
     return summary;
 }
 
+history::ProgressSummary withShapeAnswers(history::ProgressSummary summary) {
+    summary.shapes = {{"冂", 3, 1, 1, true},
+                      {"冖", 3, 2, 1, true},
+                      {"匚", 3, 3, 1, false},
+                      {"忄", 3, 4, 1, false},
+                      {"乚", 5, 2, 0, false}};
+    summary.shapeConfusions = {{"忄", 3, 's', 2}, {"冖", 3, 'p', 1}, {"乚", 5, 'a', 1}};
+    summary.lastShapeVersion = 3;
+    return summary;
+}
+
 } // namespace progress_fixtures

@@ -24,6 +24,11 @@ inline constexpr std::int64_t dayMs = 24 * hourMs;
 // (l 中) as N once; left out, the first of 亭 in Cangjie 5 (x, no radical) and a 1 typed into 面.
 history::ProgressSummary smallHistory();
 
+// The summary with answers of the shapes drill in Cangjie 3: 冖 (月) and 冂 (月) last answered
+// right, 忄 (心) and 匚 (尸) last missed, 忄 typed as 尸's s twice and 冖 as 心's p once; and
+// 乚 answered only in Cangjie 5, which the page of version 3 does not show.
+history::ProgressSummary withShapeAnswers(history::ProgressSummary summary);
+
 // An uneven year of one drill a day, every letter asked, for the look of a full window.
 history::ProgressSummary yearOfDrills();
 

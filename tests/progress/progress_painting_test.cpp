@@ -225,6 +225,25 @@ TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed
     EXPECT_EQ(crop(image, cell), crop(alone, cell));
 }
 
+TEST(ProgressShapes, ShowsEachShapesStandingAndTheConfusedShapes) {
+    const history::ProgressSummary summary =
+        progress_fixtures::withShapeAnswers(progress_fixtures::smallHistory());
+    const QImage image =
+        render(summary, "small-history-shapes", 1.0, progress::ProgressPage::shapes);
+    painted_progress::expectTabsShowing(pixelsOf(image), progress::ProgressPage::shapes);
+    painted_progress::expectTheShapePageOfTheShapeAnswers(
+        pixelsOf(image), progress::makeProgressView(summary, utc).shapes);
+}
+
+TEST(ProgressCard, MarksTheShapesStillMissedOnTheCard) {
+    const history::ProgressSummary summary =
+        progress_fixtures::withShapeAnswers(progress_fixtures::smallHistory());
+    const QImage image = render(summary, "small-history-card", 1.0, progress::ProgressPage::card);
+    painted_progress::expectTabsShowing(pixelsOf(image), progress::ProgressPage::card);
+    painted_progress::expectTheCardPageMarksTheMissedShapes(
+        pixelsOf(image), progress::makeProgressView(summary, utc).shapes);
+}
+
 TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {
     const QImage image = render(history::ProgressSummary{}, QStringLiteral("empty-history"));
     const QRect message = qtui::toQRect(progress::layout::nothingYet);

@@ -235,6 +235,26 @@ TEST(ProgressTabs, ShowWhichPageIsShown) {
                       progress::ProgressPage::characters);
 }
 
+TEST(ProgressShapes, ShowsEachShapesStandingAndTheConfusedShapes) {
+    const history::ProgressSummary summary =
+        progress_fixtures::withShapeAnswers(progress_fixtures::smallHistory());
+    const Painting image = render(summary, "96dpi-shapes", win32ui::DeviceScale::baseDpi,
+                                  progress::ProgressPage::shapes);
+    expectTabsShowing(image.pixels, progress::ProgressPage::shapes);
+    expectTheShapePageOfTheShapeAnswers(image.pixels,
+                                        progress::makeProgressView(summary, utc).shapes);
+}
+
+TEST(ProgressCard, MarksTheShapesStillMissedOnTheCard) {
+    const history::ProgressSummary summary =
+        progress_fixtures::withShapeAnswers(progress_fixtures::smallHistory());
+    const Painting image =
+        render(summary, "96dpi-card", win32ui::DeviceScale::baseDpi, progress::ProgressPage::card);
+    expectTabsShowing(image.pixels, progress::ProgressPage::card);
+    expectTheCardPageMarksTheMissedShapes(image.pixels,
+                                          progress::makeProgressView(summary, utc).shapes);
+}
+
 TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
     const history::ProgressSummary summary = progress_fixtures::smallHistory();
     const Painting image = render(summary, "96dpi-characters", win32ui::DeviceScale::baseDpi,
