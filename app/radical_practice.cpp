@@ -3,13 +3,11 @@
 #include "base/day_count.h"
 #include "base/drill_texts.h"
 #include "base/letters.h"
+#include "history/wall_clock.h"
 
 #include <vector>
 
 namespace {
-
-// The Unix epoch in the drill's day count.
-constexpr double unixEpochDays = 25569;
 
 std::optional<std::size_t> itemOf(char16_t letter) {
     const std::size_t at = LetterTable.find(asciiLower(letter));
@@ -65,10 +63,8 @@ void RadicalPractice::replay(std::span<const history::PastRadicalAnswer> answers
     std::vector<practice::PracticeAnswer> told;
     told.reserve(answers.size());
     for (const history::PastRadicalAnswer& past : answers)
-        if (const auto answer =
-                answerOf(past.asked, past.typed, past.right, past.responseMs,
-                         unixEpochDays + static_cast<double>(past.drillStartedAtMs) /
-                                             static_cast<double>(day_count::millisecondsPerDay)))
+        if (const auto answer = answerOf(past.asked, past.typed, past.right, past.responseMs,
+                                         history::localDateTimeFromUnixMs(past.drillStartedAtMs)))
             told.push_back(*answer);
     chooser_.replay(told);
     chooser_.beginDrill(nowDays);
