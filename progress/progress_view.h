@@ -4,6 +4,7 @@
 #include "progress/character_progress.h"
 #include "progress/confusion_rows.h"
 #include "progress/keyboard_colouring.h"
+#include "progress/radical_practice_part.h"
 #include "progress/score_chart.h"
 #include "ui/bitmap.h"
 
@@ -27,7 +28,8 @@ struct ProgressView {
     std::vector<KeyLabel> medians;
     std::vector<ConfusionRow> confusions;
     ScoreChart chart;
-    CharacterPart characters; // the characters page
+    CharacterPart characters;     // the characters page
+    RadicalPracticePart practice; // set apart: made from the radicals' answers
 };
 
 ProgressView makeProgressView(const history::ProgressSummary& summary, const ToLocalTime& toLocal);

@@ -3,6 +3,7 @@
 #include "keyboard/key_table.h"
 #include "progress/character_progress.h"
 #include "progress/progress_page.h"
+#include "progress/radical_practice_part.h"
 #include "ui/bitmap.h"
 #include "ui/color.h"
 #include "ui/geometry.h"
@@ -104,5 +105,10 @@ void expectTabsShowing(const PixelGrid& pixels, progress::ProgressPage shown);
 // and its figure for each of the four characters missed, then none.
 void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
                                              const progress::CharacterPart& part);
+
+// The practice panel: a radical in the focus on its tile and no other; each answered radical with
+// its estimate written and the mark of its trend in the trend's colour, and neither for the
+// others; the focus line written.
+void expectThePracticePanel(const PixelGrid& pixels, const progress::RadicalPracticePart& part);
 
 } // namespace painted_progress

@@ -6,8 +6,10 @@
 #include "painted_progress.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/panel_style.h"
+#include "progress/practice_panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_view.h"
+#include "progress/radical_practice_part.h"
 #include "progress/share_colours.h"
 #include "progress/win32/gdi_canvas.h"
 #include "progress/win32/progress_window.h"
@@ -233,6 +235,23 @@ TEST(ProgressTabs, ShowWhichPageIsShown) {
                              win32ui::DeviceScale::baseDpi, progress::ProgressPage::characters)
                           .pixels,
                       progress::ProgressPage::characters);
+}
+
+// The small history with the practice's view of the fixture's answers right of the chart; with
+// no focus, its line says so instead of the focus radicals.
+TEST(ProgressPractice, ShowsEachRadicalsEstimateTrendAndTheFocus) {
+    progress::ProgressView view =
+        progress::makeProgressView(progress_fixtures::smallHistory(), utc);
+    view.practice = progress::makeRadicalPracticePart(progress_fixtures::practiceAnswers());
+    const auto paint = [&view] {
+        return paintingOf(progress_win32::renderProgress(
+            view, tools().fonts, win32ui::DeviceScale(), progress::ProgressPage::radicals));
+    };
+    const Painting image = paint();
+    saveBmp(*image.bitmap, "progress-96dpi-practice");
+    expectThePracticePanel(image.pixels, view.practice);
+    view.practice.focus.clear();
+    EXPECT_FALSE(samePixels(image.pixels, paint().pixels, style::practice_panel::focusLine));
 }
 
 TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
