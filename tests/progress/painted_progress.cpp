@@ -281,7 +281,7 @@ void expectThePracticePanel(const PixelGrid& pixels, const progress::RadicalPrac
             EXPECT_EQ(count(pixels, panel::trendArea(cell), isInk), 0);
         }
     }
-    EXPECT_GT(count(pixels, panel::focusLine, isDark), 20) << "the focus line";
+    EXPECT_GT(count(pixels, panel::focusLine, isInk), 20) << "the focus line";
 }
 
 } // namespace painted_progress
