@@ -28,9 +28,12 @@ Request answered(int status, std::string output, std::string error = {}) {
     return request;
 }
 
+// A focus that names no radical: the practice was asked for, but for nothing it can ask.
+constexpr int invalidFocusStatus = 2;
+
 // One line saying what is wrong, then the usage, on standard error.
-Request refused(std::string_view error, Offer offer) {
-    return answered(EXIT_FAILURE, {},
+Request refused(std::string_view error, Offer offer, int status = EXIT_FAILURE) {
+    return answered(status, {},
                     std::string(programName) + ": " + std::string(error) + "\n" + helpText(offer));
 }
 
@@ -246,10 +249,11 @@ std::optional<std::u16string> focusLetters(std::string_view named) {
     return letters;
 }
 
-// The practice's options, or the fault with them.
+// The practice's options, or the fault with them and the status it ends with.
 struct PracticeOptions {
     std::optional<PracticeRequest> request;
     std::string error;
+    int status = EXIT_FAILURE;
 };
 
 PracticeOptions readPracticeOptions(const Parse& parse) {
@@ -266,7 +270,8 @@ PracticeOptions readPracticeOptions(const Parse& parse) {
         if (!letters)
             return {{},
                     "Invalid focus '" + parse.value(OptionId::focus) +
-                        "': radicals or their letters, such as 心尸山 or psu."};
+                        "': radicals or their letters, such as 心尸山 or psu.",
+                    invalidFocusStatus};
         request.focus = *letters;
     }
     return {request, {}};
@@ -297,7 +302,7 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
         return refused(characters.error, offer);
     PracticeOptions practice = readPracticeOptions(parse);
     if (!practice.error.empty())
-        return refused(practice.error, offer);
+        return refused(practice.error, offer, practice.status);
     if (parse.isSet(OptionId::history) && !parse.isSet(OptionId::exportHistory))
         return refused("'--history' is an option of '--export'.", offer);
     Request request;

@@ -56,6 +56,9 @@ struct CharacterAnswer {
 struct PastCharacterAnswer {
     char32_t character = 0;
     bool right = false;
+    std::int64_t responseMs = 0;
+    // When it was judged, as a local date-time (see base/day_count.h).
+    double judgedAt = 0;
 
     bool operator==(const PastCharacterAnswer&) const = default;
 };

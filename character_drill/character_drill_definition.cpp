@@ -155,9 +155,10 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
       feedbackTimer(scheduler(),
                     {.interval = drill_rules::feedbackClearInterval, .enabled = false}),
       drilled_(settings.style),
-      chooser_(settings.pinnedGrade ? characters::CharacterChooser::pinnedTo(drilled_.entries(),
-                                                                             *settings.pinnedGrade)
-                                    : characters::CharacterChooser(drilled_.entries())),
+      chooser_(settings.pinnedGrade
+                   ? characters::CharacterChooser::pinnedTo(drilled_.entries(),
+                                                            *settings.pinnedGrade, choiceSeed())
+                   : characters::CharacterChooser(drilled_.entries(), choiceSeed())),
       unlitKeyboard_(keyboard::drawKeyboardPicture()),
       keyboardDrawing_(keyboard::keyboardDrawing()),
       round_(*this, drill_round::elementsOf(*this), *this) {
@@ -170,6 +171,11 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
 
 void CharacterDrillForm::replayPastAnswers(std::span<const PastCharacterAnswer> answers) {
     character_drill::replayPastAnswers(chooser_, drilled_, answers);
+    chooser_.beginDrill(runtime().localDateTime());
+}
+
+std::uint64_t CharacterDrillForm::choiceSeed() const {
+    return static_cast<std::uint64_t>(runtime().monotonicNow());
 }
 
 CharacterDrillForm::~CharacterDrillForm() = default;

@@ -66,8 +66,10 @@ public:
     void setRecorder(CharacterDrillRecorder& recorder) { recorder_ = &recorder; }
 
     // Replays the answers of earlier drills of this version, oldest first, into the choice of
-    // the next character; read, not kept. Meant before the first question, which comes a while
-    // after the window is shown, so that reading a long history need not delay the first frame.
+    // the next character, and starts the drill's choice at the present date-time: the
+    // characters then due come first. Read, not kept. Meant before the first question, which
+    // comes a while after the window is shown, so that reading a long history need not delay
+    // the first frame.
     void replayPastAnswers(std::span<const PastCharacterAnswer> answers);
 
     // Elements, in creation order, which is their stacking order.
@@ -121,6 +123,9 @@ private:
     void showHint() override;
     void clearMessage() override;
     void roundEnded(const DrillEnd& end) override;
+
+    // The seed of the choice's random draws: the runtime's clock when the window is made.
+    std::uint64_t choiceSeed() const;
 
     // Steps the handlers share.
     void showSlotsFor(std::string_view typed);

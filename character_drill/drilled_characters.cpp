@@ -43,7 +43,10 @@ void replayPastAnswers(characters::CharacterChooser& chooser, const DrilledChara
                        std::span<const PastCharacterAnswer> past) {
     for (const PastCharacterAnswer& answer : past)
         if (const auto position = drilled.positionOf(answer.character))
-            chooser.record(*position, answer.right);
+            chooser.record({.item = *position,
+                            .right = answer.right,
+                            .responseMs = answer.responseMs,
+                            .dateTimeDays = answer.judgedAt});
 }
 
 const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlot> codes,

@@ -7,6 +7,7 @@
 #include "progress/panel_style.h"
 #include "progress/progress_page.h"
 #include "progress/progress_view.h"
+#include "progress/radical_practice_part.h"
 #include "progress/score_chart.h"
 #include "progress/shape_progress.h"
 #include "shapes/auxiliary_shapes.h"
@@ -42,6 +43,10 @@ void paintConfusionTable(Canvas& canvas, std::span<const ConfusionRow> rows);
 // graduation score as a dashed line, and every drill as a point joined to the next by a line;
 // a drill that graduated is a larger green point.
 void paintScoreChart(Canvas& canvas, const ScoreChart& chart);
+
+// The practice panel right of the chart: its heading, the focus radicals, and each radical with
+// the practice's estimate in per cent and a mark of its trend, the focus ones on a tile.
+void paintPracticePanel(Canvas& canvas, const RadicalPracticePart& part);
 
 // The tabs of the pages right of the title, the shown page's filled.
 void paintPageTabs(Canvas& canvas, ProgressPage shown);

@@ -35,9 +35,17 @@ inline constexpr ui::Rect confusions{confusionsLeft, 140,
 inline constexpr int confusionRowHeight = 28;
 inline constexpr int confusionRowsShown = 10;
 
-inline constexpr ui::Rect chartHeading{margin, 490, contentWidth, 24};
+// Right of the chart, under the room of the confusions' rows: the practice's estimate of each
+// radical, its trend and the focus.
+inline constexpr int practiceLeft = 676;
+inline constexpr int practiceTop = 504;
+inline constexpr ui::Rect practice{practiceLeft, practiceTop,
+                                   windowSize.width - margin - practiceLeft,
+                                   windowSize.height - margin / 2 - practiceTop};
+
+inline constexpr ui::Rect chartHeading{margin, 490, practiceLeft - 2 * margin, 24};
 // The points' area; the score labels lie left of it, the dates under it.
-inline constexpr ui::Rect chartPlot{92, 524, windowSize.width - margin - 92, 136};
+inline constexpr ui::Rect chartPlot{92, 524, practiceLeft - margin - 92, 136};
 inline constexpr int dateTickSpacing = 72;
 
 // The characters page: the grades on the left, the slips in codes under them, the characters

@@ -51,6 +51,7 @@ void paintProgress(Canvas& canvas, const ProgressView& view, ProgressPage page) 
     paintShareLegend(canvas);
     paintConfusionTable(canvas, view.confusions);
     paintScoreChart(canvas, view.chart);
+    paintPracticePanel(canvas, view.practice);
 }
 
 } // namespace progress

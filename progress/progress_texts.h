@@ -37,6 +37,11 @@ inline const std::u16string chartHeading = u"每次練習的得分";
 inline const std::u16string chartHeadingEnglish = u"score of every drill";
 inline const std::u16string graduationLine = u"畢業 graduation";
 
+inline const std::u16string practiceHeading = u"練習估計";
+inline const std::u16string practiceHeadingEnglish = u"practice estimate";
+inline const std::u16string practiceFocus = u"重點：";
+inline const std::u16string practiceNoFocus = u"沒有";
+
 inline const std::u16string radicalsTab = u"字根 radicals";
 inline const std::u16string charactersTab = u"字 characters";
 

@@ -61,6 +61,13 @@ StartedProgram charactersDrill(std::optional<std::filesystem::path> home) {
             std::move(home)};
 }
 
+StartedProgram practiceDrill(std::optional<std::filesystem::path> home) {
+    return {"practice",     KESTROVA_PROGRAM,
+            {"--practice"}, {"Velquist   Tarnwick", backgroundPoint, white, powerArea, fuchsia},
+            false,          true,
+            std::move(home)};
+}
+
 #ifdef WINDOWS_PROGRAM
 const screen_driver::WineRun& wineRun() {
     static const screen_driver::WineRun wine{WINE_WRAPPER, WINE_PREFIX};

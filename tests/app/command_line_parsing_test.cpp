@@ -24,11 +24,13 @@ std::string utf8Of(const std::filesystem::path& path) {
     return {name.begin(), name.end()};
 }
 
+// Every refusal ends with status 1 but a focus that names no radical, with 2.
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
     struct Case {
         std::vector<std::string> arguments;
         Offer offer;
         std::string error;
+        int status = 1;
     };
     const Case cases[] = {
         {{"--frobnicate"}, Offer::drillAndHistory, "kestrova: Unknown option '--frobnicate'."},
@@ -122,21 +124,26 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
          "kestrova: '--practice' and '--characters' are two drills: choose one."},
         {{"--practice", "--focus", "心x"},
          Offer::drillAndHistory,
-         "kestrova: Invalid focus '心x': radicals or their letters, such as 心尸山 or psu."},
+         "kestrova: Invalid focus '心x': radicals or their letters, such as 心尸山 or psu.",
+         2},
         {{"--practice", "--focus=z"},
          Offer::drillAndHistory,
-         "kestrova: Invalid focus 'z': radicals or their letters, such as 心尸山 or psu."},
+         "kestrova: Invalid focus 'z': radicals or their letters, such as 心尸山 or psu.",
+         2},
         {{"--practice", "--focus="},
          Offer::drillAndHistory,
-         "kestrova: Invalid focus '': radicals or their letters, such as 心尸山 or psu."},
+         "kestrova: Invalid focus '': radicals or their letters, such as 心尸山 or psu.",
+         2},
         // A character that is no radical, and UTF-8 cut short.
         {{"--practice", "--focus", "我"},
          Offer::drillAndHistory,
-         "kestrova: Invalid focus '我': radicals or their letters, such as 心尸山 or psu."},
+         "kestrova: Invalid focus '我': radicals or their letters, such as 心尸山 or psu.",
+         2},
         {{"--practice", "--focus", "\xe5\xbf"},
          Offer::drillAndHistory,
          "kestrova: Invalid focus '\xe5\xbf': radicals or their letters, such as 心尸山 or "
-         "psu."},
+         "psu.",
+         2},
         {{"--practice", "--focus"},
          Offer::drillAndHistory,
          "kestrova: Missing value after '--focus'."},
@@ -144,7 +151,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
     for (const Case& c : cases) {
         const auto request = read(c.arguments, c.offer);
         ASSERT_TRUE(request.answer) << c.error;
-        EXPECT_NE(request.answer->exitStatus, 0) << c.error;
+        EXPECT_EQ(request.answer->exitStatus, c.status) << c.error;
         EXPECT_EQ(request.answer->standardOutput, "") << c.error;
         const std::string& error = request.answer->standardError;
         EXPECT_EQ(firstLine(error), c.error);

@@ -3,6 +3,7 @@
 #include "keyboard/key_table.h"
 #include "progress/character_progress.h"
 #include "progress/progress_page.h"
+#include "progress/radical_practice_part.h"
 #include "progress/shape_progress.h"
 #include "ui/bitmap.h"
 #include "ui/color.h"
@@ -115,5 +116,10 @@ void expectTheShapePageOfTheShapeAnswers(const PixelGrid& pixels, const progress
 // shape's cell white at its corner, and the letter and radical of every key inked.
 void expectTheCardPageMarksTheMissedShapes(const PixelGrid& pixels,
                                            const progress::ShapePart& part);
+
+// The practice panel: a radical in the focus on its tile and no other; each answered radical with
+// its estimate written and the mark of its trend in the trend's colour, and neither for the
+// others; the focus line written.
+void expectThePracticePanel(const PixelGrid& pixels, const progress::RadicalPracticePart& part);
 
 } // namespace painted_progress

@@ -13,6 +13,7 @@
 #include "progress/figure_texts.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/progress_view.h"
+#include "progress/radical_practice_part.h"
 #include "progress/score_chart.h"
 #include "progress/share_colours.h"
 #include "progress_fixtures.h"
@@ -432,6 +433,38 @@ TEST(ProgressView, TotalsInTheirOrderAsText) {
     for (const progress::TotalFigure& figure : view.totals)
         values.push_back(figure.value);
     EXPECT_EQ(values, (std::vector<std::u16string>{u"4", u"32", u"3小時25分", u"76,050", u"1"}));
+}
+
+// The practice's view of the radicals after the fixture's answers: each answered radical's trend
+// and whether it is in the focus, the estimates in the order of how well each is held, and the
+// focus as its radicals.
+TEST(RadicalPracticePart, HoldsEachRadicalsEstimateTrendAndFocus) {
+    using practice::Trend;
+    const progress::RadicalPracticePart part =
+        progress::makeRadicalPracticePart(progress_fixtures::practiceAnswers());
+    ASSERT_EQ(part.radicals.size(), LetterTable.size());
+    const auto of = [&](char letter) { return part.radicals[LetterTable.find(letter)]; };
+    const struct {
+        char letter;
+        Trend trend;
+        bool inFocus;
+    } cases[] = {{'a', Trend::improving, false},
+                 {'b', Trend::slipping, true},
+                 {'d', Trend::steady, false},
+                 {'q', Trend::steady, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(of(c.letter).letter, c.letter);
+        EXPECT_TRUE(of(c.letter).answered) << c.letter;
+        EXPECT_EQ(of(c.letter).trend, c.trend) << c.letter;
+        EXPECT_EQ(of(c.letter).inFocus, c.inFocus) << c.letter;
+    }
+    EXPECT_GT(of('d').estimate, of('a').estimate);
+    EXPECT_GT(of('a').estimate, of('b').estimate);
+    EXPECT_GT(of('b').estimate, of('q').estimate);
+    EXPECT_FALSE(of('c').answered);
+    EXPECT_FALSE(of('c').inFocus);
+    EXPECT_EQ(part.focus, u"月手");
+    EXPECT_TRUE(progress::makeRadicalPracticePart({}).focus.empty());
 }
 
 } // namespace

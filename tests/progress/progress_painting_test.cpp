@@ -7,11 +7,13 @@
 #include "painted_progress.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/panel_style.h"
+#include "progress/practice_panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_page.h"
 #include "progress/progress_view.h"
 #include "progress/qt/progress_window.h"
 #include "progress/qt/qt_canvas.h"
+#include "progress/radical_practice_part.h"
 #include "progress/share_colours.h"
 #include "progress_fixtures.h"
 #include "ui/qt/picture_drawing_painting.h"
@@ -208,6 +210,22 @@ TEST(ProgressTabs, ShowWhichPageIsShown) {
         pixelsOf(render(progress_fixtures::smallHistory(), "small-history-characters", 1.0,
                         progress::ProgressPage::characters)),
         progress::ProgressPage::characters);
+}
+
+// The small history with the practice's view of the fixture's answers right of the chart; with
+// no focus, its line says so instead of the focus radicals.
+TEST(ProgressPractice, ShowsEachRadicalsEstimateTrendAndTheFocus) {
+    progress::ProgressView view =
+        progress::makeProgressView(progress_fixtures::smallHistory(), utc);
+    view.practice = progress::makeRadicalPracticePart(progress_fixtures::practiceAnswers());
+    const QImage image = progress_qt::renderProgress(view);
+    QDir().mkpath(QStringLiteral(KESTROVA_SCREENSHOT_DIR));
+    image.save(QStringLiteral(KESTROVA_SCREENSHOT_DIR "/progress-practice.png"));
+    painted_progress::expectThePracticePanel(pixelsOf(image), view.practice);
+    view.practice.focus.clear();
+    const QImage noFocus = progress_qt::renderProgress(view);
+    EXPECT_FALSE(painted_progress::samePixels(pixelsOf(image), pixelsOf(noFocus),
+                                              progress::style::practice_panel::focusLine));
 }
 
 TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
