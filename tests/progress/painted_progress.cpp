@@ -337,42 +337,41 @@ void expectTheCardPageMarksTheMissedShapes(const PixelGrid& pixels,
         }
     }
     EXPECT_EQ(marked, 2);
+}
 
-    void expectThePracticePanel(const PixelGrid& pixels,
-                                const progress::RadicalPracticePart& part) {
-        namespace panel = progress::style::practice_panel;
-        const auto trendColour = [](practice::Trend trend) {
-            switch (trend) {
-            case practice::Trend::improving:
-                return panel::improving;
-            case practice::Trend::slipping:
-                return panel::slipping;
-            case practice::Trend::steady:
-                break;
-            }
-            return panel::steady;
-        };
-        for (std::size_t i = 0; i < part.radicals.size(); ++i) {
-            const progress::RadicalEstimate& radical = part.radicals[i];
-            SCOPED_TRACE(std::string("radical of ") + radical.letter);
-            const ui::Rect cell = panel::cell(static_cast<int>(i));
-            // The cell's left column, clear of the radical, the estimate and the mark.
-            const ui::Rect edge{cell.left, cell.top, 2, cell.height};
-            EXPECT_TRUE(
-                all(pixels, edge, radical.inFocus ? closeTo(panel::focusTile, 4) : isWhite));
-            EXPECT_GT(count(pixels, panel::radicalArea(cell), isInk), 10);
-            const int estimateInk = count(pixels, panel::estimateArea(cell), isDark);
-            const int trendInk =
-                count(pixels, panel::trendArea(cell), closeTo(trendColour(radical.trend), 40));
-            if (radical.answered) {
-                EXPECT_GT(estimateInk, 5);
-                EXPECT_GT(trendInk, 4);
-            } else {
-                EXPECT_EQ(estimateInk, 0);
-                EXPECT_EQ(count(pixels, panel::trendArea(cell), isInk), 0);
-            }
+void expectThePracticePanel(const PixelGrid& pixels, const progress::RadicalPracticePart& part) {
+    namespace panel = progress::style::practice_panel;
+    const auto trendColour = [](practice::Trend trend) {
+        switch (trend) {
+        case practice::Trend::improving:
+            return panel::improving;
+        case practice::Trend::slipping:
+            return panel::slipping;
+        case practice::Trend::steady:
+            break;
         }
-        EXPECT_GT(count(pixels, panel::focusLine, isInk), 20) << "the focus line";
+        return panel::steady;
+    };
+    for (std::size_t i = 0; i < part.radicals.size(); ++i) {
+        const progress::RadicalEstimate& radical = part.radicals[i];
+        SCOPED_TRACE(std::string("radical of ") + radical.letter);
+        const ui::Rect cell = panel::cell(static_cast<int>(i));
+        // The cell's left column, clear of the radical, the estimate and the mark.
+        const ui::Rect edge{cell.left, cell.top, 2, cell.height};
+        EXPECT_TRUE(all(pixels, edge, radical.inFocus ? closeTo(panel::focusTile, 4) : isWhite));
+        EXPECT_GT(count(pixels, panel::radicalArea(cell), isInk), 10);
+        const int estimateInk = count(pixels, panel::estimateArea(cell), isDark);
+        const int trendInk =
+            count(pixels, panel::trendArea(cell), closeTo(trendColour(radical.trend), 40));
+        if (radical.answered) {
+            EXPECT_GT(estimateInk, 5);
+            EXPECT_GT(trendInk, 4);
+        } else {
+            EXPECT_EQ(estimateInk, 0);
+            EXPECT_EQ(count(pixels, panel::trendArea(cell), isInk), 0);
+        }
     }
+    EXPECT_GT(count(pixels, panel::focusLine, isInk), 20) << "the focus line";
+}
 
 } // namespace painted_progress

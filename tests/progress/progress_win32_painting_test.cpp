@@ -255,95 +255,94 @@ TEST(ProgressCard, MarksTheShapesStillMissedOnTheCard) {
     expectTabsShowing(image.pixels, progress::ProgressPage::card);
     expectTheCardPageMarksTheMissedShapes(image.pixels,
                                           progress::makeProgressView(summary, utc).shapes);
+}
 
-    // The small history with the practice's view of the fixture's answers right of the chart; with
-    // no focus, its line says so instead of the focus radicals.
-    TEST(ProgressPractice, ShowsEachRadicalsEstimateTrendAndTheFocus) {
-        progress::ProgressView view =
-            progress::makeProgressView(progress_fixtures::smallHistory(), utc);
-        view.practice = progress::makeRadicalPracticePart(progress_fixtures::practiceAnswers());
-        const auto paint = [&view] {
-            return paintingOf(progress_win32::renderProgress(
-                view, tools().fonts, win32ui::DeviceScale(), progress::ProgressPage::radicals));
-        };
-        const Painting image = paint();
-        saveBmp(*image.bitmap, "progress-96dpi-practice");
-        expectThePracticePanel(image.pixels, view.practice);
-        view.practice.focus.clear();
-        EXPECT_FALSE(samePixels(image.pixels, paint().pixels, style::practice_panel::focusLine));
-    }
+// The small history with the practice's view of the fixture's answers right of the chart; with
+// no focus, its line says so instead of the focus radicals.
+TEST(ProgressPractice, ShowsEachRadicalsEstimateTrendAndTheFocus) {
+    progress::ProgressView view =
+        progress::makeProgressView(progress_fixtures::smallHistory(), utc);
+    view.practice = progress::makeRadicalPracticePart(progress_fixtures::practiceAnswers());
+    const auto paint = [&view] {
+        return paintingOf(progress_win32::renderProgress(
+            view, tools().fonts, win32ui::DeviceScale(), progress::ProgressPage::radicals));
+    };
+    const Painting image = paint();
+    saveBmp(*image.bitmap, "progress-96dpi-practice");
+    expectThePracticePanel(image.pixels, view.practice);
+    view.practice.focus.clear();
+    EXPECT_FALSE(samePixels(image.pixels, paint().pixels, style::practice_panel::focusLine));
+}
 
-    TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
-        const history::ProgressSummary summary = progress_fixtures::smallHistory();
-        const Painting image = render(summary, "96dpi-characters", win32ui::DeviceScale::baseDpi,
-                                      progress::ProgressPage::characters);
-        expectTheCharacterPageOfTheSmallHistory(
-            image.pixels, progress::makeProgressView(summary, utc).characters);
-        // The character is drawn as the Kai face draws it, where its cell says.
-        const ui::Rect cell = style::missed::rowPlaces(0).character;
-        const Painting alone = withText(
-            blankWindow(), cell, {progress::Face::kai, style::missed::characterSize, style::text},
-            progress::align::centre, u"明");
-        ASSERT_GT(count(alone.pixels, cell, isDark), 0);
-        EXPECT_TRUE(samePixels(image.pixels, alone.pixels, cell));
-    }
+TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
+    const history::ProgressSummary summary = progress_fixtures::smallHistory();
+    const Painting image = render(summary, "96dpi-characters", win32ui::DeviceScale::baseDpi,
+                                  progress::ProgressPage::characters);
+    expectTheCharacterPageOfTheSmallHistory(image.pixels,
+                                            progress::makeProgressView(summary, utc).characters);
+    // The character is drawn as the Kai face draws it, where its cell says.
+    const ui::Rect cell = style::missed::rowPlaces(0).character;
+    const Painting alone = withText(
+        blankWindow(), cell, {progress::Face::kai, style::missed::characterSize, style::text},
+        progress::align::centre, u"明");
+    ASSERT_GT(count(alone.pixels, cell, isDark), 0);
+    EXPECT_TRUE(samePixels(image.pixels, alone.pixels, cell));
+}
 
-    TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {
-        const PixelGrid image = render(history::ProgressSummary{}, "empty-history").pixels;
-        const ui::Rect message = progress::layout::nothingYet;
-        const ui::Rect title = progress::layout::title;
-        const int half = message.height / 2;
-        for (const ui::Rect& line :
-             {ui::Rect{message.left, message.top, message.width, half},
-              ui::Rect{message.left, message.top + half, message.width, half}}) {
-            const auto ink = extent(image, line, isInk);
-            ASSERT_TRUE(ink);
-            // Within a quarter of a glyph: the full stop's ink sits at the left of its cell.
-            EXPECT_NEAR(ink->left + ink->width / 2.0, image.width / 2.0, 8)
-                << "the text is not centred";
-        }
-        EXPECT_GT(count(image, title, isDark), 0) << "no title";
-        int elsewhere = 0;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                elsewhere += !message.contains({x, y}) && !title.contains({x, y}) &&
-                             !isWhite(image.at(x, y));
-        EXPECT_EQ(elsewhere, 0);
+TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {
+    const PixelGrid image = render(history::ProgressSummary{}, "empty-history").pixels;
+    const ui::Rect message = progress::layout::nothingYet;
+    const ui::Rect title = progress::layout::title;
+    const int half = message.height / 2;
+    for (const ui::Rect& line : {ui::Rect{message.left, message.top, message.width, half},
+                                 ui::Rect{message.left, message.top + half, message.width, half}}) {
+        const auto ink = extent(image, line, isInk);
+        ASSERT_TRUE(ink);
+        // Within a quarter of a glyph: the full stop's ink sits at the left of its cell.
+        EXPECT_NEAR(ink->left + ink->width / 2.0, image.width / 2.0, 8)
+            << "the text is not centred";
     }
+    EXPECT_GT(count(image, title, isDark), 0) << "no title";
+    int elsewhere = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            elsewhere +=
+                !message.contains({x, y}) && !title.contains({x, y}) && !isWhite(image.at(x, y));
+    EXPECT_EQ(elsewhere, 0);
+}
 
-    TEST(ProgressYear, ColoursEveryLetterKeyAndListsTheTenMostFrequentConfusions) {
-        const PixelGrid image = render(progress_fixtures::yearOfDrills(), "year").pixels;
-        for (const char16_t letter : LetterTable)
-            EXPECT_EQ(count(image, shownFace(static_cast<char>(letter)), isWhite), 0)
-                << static_cast<char>(letter);
-        EXPECT_GT(count(image, style::confusions::rowPlaces(9).typedRadical, isDark), 0);
-        EXPECT_TRUE(all(image, style::confusions::rowPlaces(10).row, isWhite)) << "an eleventh row";
-        const ui::Rect plot = progress::layout::chartPlot;
-        EXPECT_GT(count(image, {plot.left - 6, plot.top - 6, plot.width + 12, plot.height + 12},
-                        closeTo(style::graduatedPoint, 40)),
-                  0)
-            << "no graduated drill shows";
-    }
+TEST(ProgressYear, ColoursEveryLetterKeyAndListsTheTenMostFrequentConfusions) {
+    const PixelGrid image = render(progress_fixtures::yearOfDrills(), "year").pixels;
+    for (const char16_t letter : LetterTable)
+        EXPECT_EQ(count(image, shownFace(static_cast<char>(letter)), isWhite), 0)
+            << static_cast<char>(letter);
+    EXPECT_GT(count(image, style::confusions::rowPlaces(9).typedRadical, isDark), 0);
+    EXPECT_TRUE(all(image, style::confusions::rowPlaces(10).row, isWhite)) << "an eleventh row";
+    const ui::Rect plot = progress::layout::chartPlot;
+    EXPECT_GT(count(image, {plot.left - 6, plot.top - 6, plot.width + 12, plot.height + 12},
+                    closeTo(style::graduatedPoint, 40)),
+              0)
+        << "no graduated drill shows";
+}
 
-    // The window at twice the density is the same window: the title and the chart's points where
-    // they lie at 96 dpi, twice as far from the corner.
-    TEST(ProgressDensity, TwiceTheDensityPaintsTheSameWindowTwiceAsLarge) {
-        const Painting large = render(progress_fixtures::smallHistory(), "192dpi", 192);
-        EXPECT_EQ(large.pixels.width, 2 * progress::layout::windowSize.width);
-        EXPECT_EQ(large.pixels.height, 2 * progress::layout::windowSize.height);
-        const ui::Rect plot = progress::layout::chartPlot;
-        const ui::Rect around{2 * plot.left - 12, 2 * plot.top - 12, 2 * plot.width + 24,
-                              2 * plot.height + 24};
-        const auto drills = blobCentres(large.pixels, around, closeTo(style::drillPoint, 40));
-        const auto small =
-            blobCentres(smallHistoryImage().pixels,
-                        {plot.left - 6, plot.top - 6, plot.width + 12, plot.height + 12},
-                        closeTo(style::drillPoint, 40));
-        ASSERT_EQ(drills.size(), small.size());
-        for (std::size_t i = 0; i < drills.size(); ++i) {
-            EXPECT_NEAR(drills[i].x + 0.5, 2 * (small[i].x + 0.5), 2.0);
-            EXPECT_NEAR(drills[i].y + 0.5, 2 * (small[i].y + 0.5), 2.0);
-        }
+// The window at twice the density is the same window: the title and the chart's points where
+// they lie at 96 dpi, twice as far from the corner.
+TEST(ProgressDensity, TwiceTheDensityPaintsTheSameWindowTwiceAsLarge) {
+    const Painting large = render(progress_fixtures::smallHistory(), "192dpi", 192);
+    EXPECT_EQ(large.pixels.width, 2 * progress::layout::windowSize.width);
+    EXPECT_EQ(large.pixels.height, 2 * progress::layout::windowSize.height);
+    const ui::Rect plot = progress::layout::chartPlot;
+    const ui::Rect around{2 * plot.left - 12, 2 * plot.top - 12, 2 * plot.width + 24,
+                          2 * plot.height + 24};
+    const auto drills = blobCentres(large.pixels, around, closeTo(style::drillPoint, 40));
+    const auto small = blobCentres(smallHistoryImage().pixels,
+                                   {plot.left - 6, plot.top - 6, plot.width + 12, plot.height + 12},
+                                   closeTo(style::drillPoint, 40));
+    ASSERT_EQ(drills.size(), small.size());
+    for (std::size_t i = 0; i < drills.size(); ++i) {
+        EXPECT_NEAR(drills[i].x + 0.5, 2 * (small[i].x + 0.5), 2.0);
+        EXPECT_NEAR(drills[i].y + 0.5, 2 * (small[i].y + 0.5), 2.0);
     }
+}
 
 } // namespace
