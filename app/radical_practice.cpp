@@ -8,9 +8,6 @@
 
 namespace {
 
-// The Unix epoch in the drill's day count.
-constexpr double unixEpochDays = 25569;
-
 std::optional<std::size_t> itemOf(char16_t letter) {
     const std::size_t at = LetterTable.find(asciiLower(letter));
     if (letter == 0 || at == std::u16string::npos)
@@ -65,10 +62,8 @@ void RadicalPractice::replay(std::span<const history::PastRadicalAnswer> answers
     std::vector<practice::PracticeAnswer> told;
     told.reserve(answers.size());
     for (const history::PastRadicalAnswer& past : answers)
-        if (const auto answer =
-                answerOf(past.asked, past.typed, past.right, past.responseMs,
-                         unixEpochDays + static_cast<double>(past.drillStartedAtMs) /
-                                             static_cast<double>(day_count::millisecondsPerDay)))
+        if (const auto answer = answerOf(past.asked, past.typed, past.right, past.responseMs,
+                                         day_count::fromUnixMs(past.drillStartedAtMs)))
             told.push_back(*answer);
     chooser_.replay(told);
     chooser_.beginDrill(nowDays);
