@@ -119,6 +119,7 @@ void HistoryRecorder::moveAsideAndStartAgain(const std::string& why) {
     }
     drillId_.reset();
     characterDrillId_.reset();
+    shapeDrillId_.reset();
     try {
         openWriter();
     } catch (const std::exception& failure) {
@@ -244,6 +245,53 @@ void HistoryRecorder::characterDrillEnded(const DrillEnd& end) {
     write([&](HistoryWriter& writer) {
         if (characterDrillId_) // none after the file was moved aside, as for the drill
             writer.updateCharacterDrill(*characterDrillId_, characterDrill_);
+    });
+}
+
+void HistoryRecorder::shapeDrillStarted(double localDateTime, std::int64_t at, int cangjieVersion) {
+    shapeDrillId_.reset();
+    shapeDrill_ = ShapeDrillRow{};
+    shapeDrill_.startedAtMs = unixMsFromLocalDateTime(localDateTime);
+    shapeDrill_.endedAtMs = shapeDrill_.startedAtMs;
+    shapeDrill_.cangjieVersion = cangjieVersion;
+    shapeDrillStartedAt_ = at;
+}
+
+void HistoryRecorder::shapeAnswered(const ShapeAnswer& answer) {
+    if (answer.shape.empty() || answer.letter == 0 || answer.letter >= 0x80)
+        return;
+    const std::int64_t judgedAtMs =
+        wallClockAt(shapeDrill_.startedAtMs, shapeDrillStartedAt_, answer.judgedAt);
+    shapeDrill_.endedAtMs = judgedAtMs;
+    shapeDrill_.finalScore = answer.scoreAfter;
+    shapeDrill_.highestLevel = std::max(shapeDrill_.highestLevel, answer.level);
+    shapeDrill_.drilledMs = answer.drilledMs;
+    const ShapeQuestionRow question{
+        .shape = answer.shape,
+        .letter = static_cast<char>(answer.letter),
+        .cangjieVersion = answer.cangjieVersion,
+        .typed = answer.typed,
+        .right = answer.right,
+        .powerLeft = answer.powerLeft,
+        .responseMs = millisecondsBetween(answer.openedAt, answer.judgedAt),
+        .judgedAtMs = judgedAtMs,
+        .scoreAfter = answer.scoreAfter,
+        .level = answer.level,
+    };
+    write([&](HistoryWriter& writer) {
+        shapeDrillId_ = writer.writeShapeAnswer(shapeDrillId_, shapeDrill_, question);
+    });
+}
+
+void HistoryRecorder::shapeDrillEnded(const DrillEnd& end) {
+    shapeDrill_.endedAtMs = wallClockAt(shapeDrill_.startedAtMs, shapeDrillStartedAt_, end.endedAt);
+    shapeDrill_.finalScore = end.finalScore;
+    shapeDrill_.drilledMs = end.drilledMs;
+    if (!shapeDrillId_)
+        return;
+    write([&](HistoryWriter& writer) {
+        if (shapeDrillId_) // none after the file was moved aside, as for the drill
+            writer.updateShapeDrill(*shapeDrillId_, shapeDrill_);
     });
 }
 

@@ -54,6 +54,11 @@ public:
     void characterAnswered(const CharacterAnswer& answer);
     void characterDrillEnded(const DrillEnd& end);
 
+    // What the shapes drill tells its recorder, with the same guarantees.
+    void shapeDrillStarted(double localDateTime, std::int64_t at, int cangjieVersion);
+    void shapeAnswered(const ShapeAnswer& answer);
+    void shapeDrillEnded(const DrillEnd& end);
+
 private:
     // Takes the writer the opening thread made, or what kept it from being made.
     void finishOpening();
@@ -82,6 +87,11 @@ private:
     std::optional<std::int64_t> characterDrillId_;
     CharacterDrillRow characterDrill_;
     std::int64_t characterDrillStartedAt_ = 0;
+
+    // The shapes drill being recorded, kept in the same way.
+    std::optional<std::int64_t> shapeDrillId_;
+    ShapeDrillRow shapeDrill_;
+    std::int64_t shapeDrillStartedAt_ = 0;
 };
 
 } // namespace history
