@@ -176,11 +176,28 @@ struct CharactersOptions {
     std::string error;
 };
 
+// The version --cangjie names (3 when it is not given), or the fault with it.
+struct VersionOption {
+    int version = 3;
+    std::string error;
+};
+
+VersionOption readVersion(const Parse& parse) {
+    if (!parse.isSet(OptionId::cangjie))
+        return {};
+    const std::string& version = parse.value(OptionId::cangjie);
+    const auto number = numberWithin(version, 3, 5);
+    if (number != 3 && number != 5)
+        return {3, "Invalid Cangjie version '" + version + "': 3 or 5."};
+    return {*number, {}};
+}
+
 CharactersOptions readCharactersOptions(const Parse& parse) {
     const bool characters = parse.isSet(OptionId::characters);
-    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::cangjie) ||
-                        parse.isSet(OptionId::quick)))
-        return {{}, "'--grade', '--cangjie' and '--quick' are options of '--characters'."};
+    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::quick)))
+        return {{}, "'--grade' and '--quick' are options of '--characters'."};
+    if (!characters && !parse.isSet(OptionId::shapes) && parse.isSet(OptionId::cangjie))
+        return {{}, "'--cangjie' is an option of '--characters' and '--shapes'."};
     if (parse.isSet(OptionId::quick) && parse.isSet(OptionId::cangjie))
         return {{}, "'--quick' drills Quick codes, which take no '--cangjie' version."};
     if (!characters)
@@ -191,15 +208,31 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
         if (!request.grade)
             return {{}, "Invalid grade '" + parse.value(OptionId::grade) + "': 1 to 6."};
     }
-    if (parse.isSet(OptionId::cangjie)) {
-        const std::string& version = parse.value(OptionId::cangjie);
-        const auto number = numberWithin(version, 3, 5);
-        if (number != 3 && number != 5)
-            return {{}, "Invalid Cangjie version '" + version + "': 3 or 5."};
-        request.cangjieVersion = *number;
-    }
+    const VersionOption version = readVersion(parse);
+    if (!version.error.empty())
+        return {{}, version.error};
+    request.cangjieVersion = version.version;
     request.quick = parse.isSet(OptionId::quick);
     return {request, {}};
+}
+
+// The shapes drill's options, or the fault with them.
+struct ShapesOptions {
+    std::optional<ShapesRequest> request;
+    std::string error;
+};
+
+ShapesOptions readShapesOptions(const Parse& parse) {
+    if (!parse.isSet(OptionId::shapes))
+        return {};
+    if (parse.isSet(OptionId::characters) || parse.isSet(OptionId::practice))
+        return {{},
+                "'--shapes' is a drill of its own: choose one of '--shapes', "
+                "'--characters' and '--practice'."};
+    const VersionOption version = readVersion(parse);
+    if (!version.error.empty())
+        return {{}, version.error};
+    return {ShapesRequest{.cangjieVersion = version.version}, {}};
 }
 
 // The letters a --focus value names: radicals, or letters in either case, in UTF-8; none when
@@ -284,11 +317,15 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     PracticeOptions practice = readPracticeOptions(parse);
     if (!practice.error.empty())
         return refused(practice.error, offer);
+    ShapesOptions shapes = readShapesOptions(parse);
+    if (!shapes.error.empty())
+        return refused(shapes.error, offer);
     if (parse.isSet(OptionId::history) && !parse.isSet(OptionId::exportHistory))
         return refused("'--history' is an option of '--export'.", offer);
     Request request;
     request.characters = characters.request;
     request.practice = practice.request;
+    request.shapes = shapes.request;
     if (parse.isSet(OptionId::exportHistory))
         request.exportFile = pathOf(parse.value(OptionId::exportHistory));
     if (parse.isSet(OptionId::history))
