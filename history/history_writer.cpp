@@ -73,7 +73,7 @@ void bindDrill(Statement& statement, const DrillRow& drill) {
 }
 
 // The characters' and the shapes' drill rows, which have the same columns.
-template <class Row> void bindVersionedDrill(Statement& statement, const Row& drill) {
+void bindVersionedDrill(Statement& statement, const CharacterDrillRow& drill) {
     statement.bind(1, drill.startedAtMs);
     statement.bind(2, drill.endedAtMs);
     statement.bind(3, std::int64_t{drill.cangjieVersion});

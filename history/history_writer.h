@@ -56,14 +56,8 @@ struct CharacterQuestionRow {
     std::int64_t level = 0;
 };
 
-struct ShapeDrillRow {
-    std::int64_t startedAtMs = 0;
-    std::int64_t endedAtMs = 0;
-    int cangjieVersion = 3;
-    std::int64_t finalScore = 0;
-    std::int64_t highestLevel = 0;
-    std::int64_t drilledMs = 0;
-};
+// A shapes drill's row has the columns of a characters drill's.
+using ShapeDrillRow = CharacterDrillRow;
 
 struct ShapeQuestionRow {
     std::string shape; // the shape's description
