@@ -83,15 +83,21 @@ private:
     std::int64_t drillStartedAt_ = 0;
     std::int64_t questionOpenedAt_ = 0;
 
-    // The characters drill being recorded, kept in the same way.
-    std::optional<std::int64_t> characterDrillId_;
-    CharacterDrillRow characterDrill_;
-    std::int64_t characterDrillStartedAt_ = 0;
+    // A characters or shapes drill being recorded, kept in the same way: its row, its id once
+    // its first answer is written, and its start on the monotonic clock.
+    struct VersionedDrill {
+        std::optional<std::int64_t> id;
+        CharacterDrillRow row;
+        std::int64_t startedAt = 0;
 
-    // The shapes drill being recorded, kept in the same way.
-    std::optional<std::int64_t> shapeDrillId_;
-    ShapeDrillRow shapeDrill_;
-    std::int64_t shapeDrillStartedAt_ = 0;
+        void start(double localDateTime, std::int64_t at, int cangjieVersion);
+        // The row after an answer judged at judgedAt; the wall clock then.
+        std::int64_t answered(std::int64_t judgedAt, std::int64_t scoreAfter, std::int64_t level,
+                              std::int64_t drilledMs);
+        void end(const DrillEnd& end);
+    };
+    VersionedDrill characterDrill_;
+    VersionedDrill shapeDrill_;
 };
 
 } // namespace history
