@@ -8,29 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
 using scratch::TemporaryFolder;
+using testing_support::useUtc;
 
 // 15 December 2026, 12:00, in UTC.
 constexpr double startDateTime = 46371.5;
 constexpr std::int64_t startUtcMs = 1'797'336'000'000;
 constexpr std::int64_t microsecondsPerMs = 1000;
-
-void useUtc() {
-#ifdef _WIN32
-    _putenv_s("TZ", "UTC0");
-    _tzset();
-#else
-    setenv("TZ", "UTC0", 1);
-    tzset();
-#endif
-}
 
 ShapeAnswer answerOf(std::string shape, char16_t letter, int version, std::optional<char16_t> typed,
                      std::int64_t power, std::int64_t openedMs, std::int64_t judgedMs,
