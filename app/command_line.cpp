@@ -196,9 +196,10 @@ std::string invalidCangjieVersion(const Parse& parse) {
 CharactersOptions readCharactersOptions(const Parse& parse) {
     const bool characters = parse.isSet(OptionId::characters);
     const bool card = parse.isSet(OptionId::card);
-    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::quick) ||
-                        (parse.isSet(OptionId::cangjie) && !card)))
-        return {{}, "'--grade', '--cangjie' and '--quick' are options of '--characters'."};
+    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::quick)))
+        return {{}, "'--grade' and '--quick' are options of '--characters'."};
+    if (!characters && !parse.isSet(OptionId::shapes) && !card && parse.isSet(OptionId::cangjie))
+        return {{}, "'--cangjie' is an option of '--characters', '--shapes' and '--card'."};
     if (characters && card)
         return {{}, "'--card' writes a file and opens no drill: leave out '--characters'."};
     if (parse.isSet(OptionId::quick) && parse.isSet(OptionId::cangjie))
@@ -217,6 +218,25 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
     request.cangjieVersion = *version;
     request.quick = parse.isSet(OptionId::quick);
     return {request, {}};
+}
+
+// The shapes drill's options, or the fault with them.
+struct ShapesOptions {
+    std::optional<ShapesRequest> request;
+    std::string error;
+};
+
+ShapesOptions readShapesOptions(const Parse& parse) {
+    if (!parse.isSet(OptionId::shapes))
+        return {};
+    if (parse.isSet(OptionId::characters) || parse.isSet(OptionId::practice))
+        return {{},
+                "'--shapes' is a drill of its own: choose one of '--shapes', "
+                "'--characters' and '--practice'."};
+    const std::optional<int> version = cangjieVersionOf(parse);
+    if (!version)
+        return {{}, invalidCangjieVersion(parse)};
+    return {ShapesRequest{.cangjieVersion = *version}, {}};
 }
 
 // The letters a --focus value names: radicals, or letters in either case, in UTF-8; none when
@@ -303,11 +323,15 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     PracticeOptions practice = readPracticeOptions(parse);
     if (!practice.error.empty())
         return refused(practice.error, offer, practice.status);
+    ShapesOptions shapes = readShapesOptions(parse);
+    if (!shapes.error.empty())
+        return refused(shapes.error, offer);
     if (parse.isSet(OptionId::history) && !parse.isSet(OptionId::exportHistory))
         return refused("'--history' is an option of '--export'.", offer);
     Request request;
     request.characters = characters.request;
     request.practice = practice.request;
+    request.shapes = shapes.request;
     if (parse.isSet(OptionId::exportHistory))
         request.exportFile = pathOf(parse.value(OptionId::exportHistory));
     if (parse.isSet(OptionId::history))

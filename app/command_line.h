@@ -50,6 +50,12 @@ struct CharactersRequest {
     bool quick = false;
 };
 
+// --shapes: the auxiliary shapes drill instead of the radicals'.
+struct ShapesRequest {
+    // --cangjie N: the version whose shapes are drilled, 3 or 5.
+    int cangjieVersion = 3;
+};
+
 // --practice: the radical drill with each letter chosen by the practice from the history.
 struct PracticeRequest {
     // --focus LIST: the letters the practice keeps to ('a'..'y'), from radicals or letters;
@@ -77,6 +83,8 @@ struct Request {
     bool progress = false;
     // --characters: open the characters drill's window instead of the radical drill's.
     std::optional<CharactersRequest> characters;
+    // --shapes: open the auxiliary shapes drill's window instead of the radical drill's.
+    std::optional<ShapesRequest> shapes;
     // --practice: the radical drill's window with the practice choosing its letters.
     std::optional<PracticeRequest> practice;
     // --card FILE: write the reference card and exit.

@@ -12,6 +12,7 @@ enum class OptionId {
     help,
     version,
     characters,
+    shapes,
     grade,
     cangjie,
     quick,
@@ -43,6 +44,12 @@ inline constexpr std::array options{
            {},
            "Open the characters drill instead: type each character shown by its Cangjie code, "
            "letter by letter, starting with the first school grade."},
+    Option{OptionId::shapes,
+           {"shapes"},
+           {},
+           "Open the auxiliary shapes drill instead: type the letter of each shape shown, with "
+           "its example characters, the shapes of a letter group once the radical drill's "
+           "history knows the radicals of the group before."},
     Option{OptionId::grade,
            {"grade"},
            "N",
@@ -50,8 +57,8 @@ inline constexpr std::array options{
     Option{OptionId::cangjie,
            {"cangjie"},
            "N",
-           "With --characters, drill the codes of Cangjie version N (3 or 5; 3 when not "
-           "given); with --card, show the shapes of that version."},
+           "With --characters or --shapes, drill the codes or the shapes of Cangjie version N "
+           "(3 or 5; 3 when not given); with --card, show the shapes of that version."},
     Option{OptionId::quick,
            {"quick"},
            {},

@@ -67,13 +67,31 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         // The characters drill's options go with --characters, and only with values it takes.
         {{"--grade", "2"},
          Offer::drillAndHistory,
-         "kestrova: '--grade', '--cangjie' and '--quick' are options of '--characters'."},
+         "kestrova: '--grade' and '--quick' are options of '--characters'."},
         {{"--cangjie=5"},
          Offer::drillAndHistory,
-         "kestrova: '--grade', '--cangjie' and '--quick' are options of '--characters'."},
+         "kestrova: '--cangjie' is an option of '--characters', '--shapes' and '--card'."},
         {{"--quick"},
          Offer::drillAndHistory,
-         "kestrova: '--grade', '--cangjie' and '--quick' are options of '--characters'."},
+         "kestrova: '--grade' and '--quick' are options of '--characters'."},
+        // The shapes drill takes --cangjie alone, and is no other drill.
+        {{"--shapes", "--grade", "2"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade' and '--quick' are options of '--characters'."},
+        {{"--shapes", "--quick"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade' and '--quick' are options of '--characters'."},
+        {{"--shapes", "--cangjie", "4"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid Cangjie version '4': 3 or 5."},
+        {{"--shapes", "--characters"},
+         Offer::drillAndHistory,
+         "kestrova: '--shapes' is a drill of its own: choose one of '--shapes', '--characters' "
+         "and '--practice'."},
+        {{"--practice", "--shapes"},
+         Offer::drillAndHistory,
+         "kestrova: '--shapes' is a drill of its own: choose one of '--shapes', '--characters' "
+         "and '--practice'."},
         {{"--characters", "--quick", "--cangjie", "5"},
          Offer::drillAndHistory,
          "kestrova: '--quick' drills Quick codes, which take no '--cangjie' version."},
@@ -110,7 +128,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
          "kestrova: Invalid Cangjie version '4': 3 or 5."},
         {{"--card", "card.png", "--grade", "2"},
          Offer::drillAndHistory,
-         "kestrova: '--grade', '--cangjie' and '--quick' are options of '--characters'."},
+         "kestrova: '--grade' and '--quick' are options of '--characters'."},
         {{"--card", "card.svg", "--characters"},
          Offer::drillAndHistory,
          "kestrova: '--card' writes a file and opens no drill: leave out '--characters'."},
@@ -222,6 +240,27 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         }
     }
 
+    struct ShapesCase {
+        std::vector<std::string> arguments;
+        int cangjieVersion;
+    };
+    const ShapesCase shapes[] = {
+        {{"--shapes"}, 3},
+        {{"--shapes", "--cangjie", "5"}, 5},
+        {{"--cangjie=3", "--shapes"}, 3},
+    };
+    for (const Offer offer : {Offer::drillOnly, Offer::drillAndHistory}) {
+        for (const ShapesCase& c : shapes) {
+            const auto request = read(c.arguments, offer);
+            EXPECT_FALSE(request.answer) << c.arguments.back();
+            ASSERT_TRUE(request.shapes) << c.arguments.back();
+            EXPECT_EQ(request.shapes->cangjieVersion, c.cangjieVersion) << c.arguments.back();
+            EXPECT_FALSE(request.characters);
+            EXPECT_FALSE(request.practice);
+        }
+    }
+    EXPECT_FALSE(none.shapes);
+
     struct PracticeCase {
         std::vector<std::string> arguments;
         std::u16string focus;
@@ -304,11 +343,15 @@ Options:
   --characters      Open the characters drill instead: type each character
                     shown by its Cangjie code, letter by letter, starting with
                     the first school grade.
+  --shapes          Open the auxiliary shapes drill instead: type the letter of
+                    each shape shown, with its example characters, the shapes of
+                    a letter group once the radical drill's history knows the
+                    radicals of the group before.
   --grade <N>       With --characters, drill the characters of school grade N
                     alone (1 to 6).
-  --cangjie <N>     With --characters, drill the codes of Cangjie version N (3
-                    or 5; 3 when not given); with --card, show the shapes of
-                    that version.
+  --cangjie <N>     With --characters or --shapes, drill the codes or the
+                    shapes of Cangjie version N (3 or 5; 3 when not given); with
+                    --card, show the shapes of that version.
   --quick           With --characters, drill Quick codes instead: the first and
                     last letters of the Cangjie 3 code.
   --practice        Open the radical drill in practice: the same window and

@@ -2,6 +2,7 @@
 
 #include "character_drill/character_drill_form.h"
 #include "drill/form1.h"
+#include "shape_drill/shape_drill_form.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QMessageBox>
@@ -81,6 +82,11 @@ template <> inline bool WindowOnQt<CharacterDrillForm>::questionOpen() const {
     return form.questionOpen();
 }
 
-// The radical drill's window, and the characters drill's.
+template <> inline bool WindowOnQt<ShapeDrillForm>::questionOpen() const {
+    return form.questionOpen();
+}
+
+// The radical drill's window, the characters drill's and the shapes drill's.
 using DrillOnQt = WindowOnQt<TForm1>;
 using CharacterDrillOnQt = WindowOnQt<CharacterDrillForm>;
+using ShapeDrillOnQt = WindowOnQt<ShapeDrillForm>;

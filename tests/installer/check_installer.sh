@@ -176,10 +176,10 @@ install)
     ;;
 start-menu)
     load_folders
-    for shortcut in Kestrova Practice Characters Progress Uninstall; do
+    for shortcut in Kestrova Practice Characters Shapes Progress Uninstall; do
         [ -f "$start_menu/Kestrova/$shortcut.lnk" ] || fail "no Start-menu shortcut $shortcut"
     done
-    for shortcut in Kestrova Practice Characters Progress; do
+    for shortcut in Kestrova Practice Characters Shapes Progress; do
         grep -qaF "$install_windows\\kestrova.exe" "$start_menu/Kestrova/$shortcut.lnk" ||
             fail "the shortcut $shortcut does not start $install_windows\\kestrova.exe"
     done
@@ -193,6 +193,9 @@ start-menu)
     LC_ALL=C grep -qaP -- '-\x00-\x00p\x00r\x00a\x00c\x00t\x00i\x00c\x00e' \
         "$start_menu/Kestrova/Practice.lnk" ||
         fail "the shortcut Practice does not open the practice"
+    LC_ALL=C grep -qaP -- '-\x00-\x00s\x00h\x00a\x00p\x00e\x00s' \
+        "$start_menu/Kestrova/Shapes.lnk" ||
+        fail "the shortcut Shapes does not open the shapes drill"
     grep -qaF "$install_windows\\Uninstall.exe" "$start_menu/Kestrova/Uninstall.lnk" ||
         fail "the shortcut Uninstall does not start $install_windows\\Uninstall.exe"
     ;;

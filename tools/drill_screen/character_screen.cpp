@@ -25,6 +25,12 @@ bool isFuchsiaInk(screen_driver::Rgb colour) {
            colour.green <= fuchsiaGreenAtMost;
 }
 
+bool isInk(screen_driver::Rgb colour) {
+    return std::min({colour.red, colour.green, colour.blue}) <= inkChannelAtMost;
+}
+
+} // namespace
+
 int inkIn(const screen_driver::Image& window, ui::Rect area, screen_driver::Rgb ink) {
     int pixels = 0;
     for (int y = area.top; y < area.bottom(); ++y)
@@ -32,12 +38,6 @@ int inkIn(const screen_driver::Image& window, ui::Rect area, screen_driver::Rgb 
             pixels += screen_driver::isNear(window.at({x, y}), ink, inkTolerance);
     return pixels;
 }
-
-bool isInk(screen_driver::Rgb colour) {
-    return std::min({colour.red, colour.green, colour.blue}) <= inkChannelAtMost;
-}
-
-} // namespace
 
 bool slotShowsRightRadical(const screen_driver::Image& window, int index) {
     const ui::Rect square = slotSquare(index);

@@ -34,6 +34,9 @@ struct SlotInk {
 };
 SlotInk readSlotInk(const screen_driver::Image& window);
 
+// How many pixels of area are ink of that colour: the colour, or mostly it (a smoothed edge).
+int inkIn(const screen_driver::Image& window, ui::Rect area, screen_driver::Rgb ink);
+
 // The code is spelt out: fuchsia text in its area.
 bool showsCodeSpelling(const screen_driver::Image& window);
 
