@@ -1,7 +1,10 @@
 // The characters drill's window closed while a miss is retyped: with nothing else open, in the
-// confirmation box, and right after its OK. The program ends once, leaving no box behind and
-// showing no final score it was not asked for.
+// confirmation box, right after its OK, and in the pause that shows the final score. The
+// program ends once, leaving no box behind and showing no final score it was not asked for.
+// (The box is the window's own: ESC typed behind it opens no second one, as in the radical
+// drill's.)
 #include "tests/faults/drill_on_qt.h"
+#include "tests/faults/window_events.h"
 #include "tests/support/window_text.h"
 #include "ui/qt/form_widget.h"
 
@@ -9,6 +12,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using testing_support::esc;
 
 class CharacterWindowClosing : public CharacterDrillOnQt {
@@ -20,6 +24,11 @@ protected:
             ASSERT_TRUE(form.correcting());
             then();
         });
+    }
+
+    // The final score covers the window, as the pause shows it.
+    bool showsFinalScore() const {
+        return form.finalScore.visible() && form.finalScore.bounds() == form.clientRect();
     }
 };
 
@@ -53,6 +62,29 @@ TEST_F(CharacterWindowClosing, RightAfterOkWhileAMissIsRetypedEndsTheProgramOnce
     });
     EXPECT_EQ(runEventLoop(), 0);
     EXPECT_FALSE(runtime.window()->isVisible());
+    EXPECT_TRUE(openBoxes().empty());
+}
+
+TEST_F(CharacterWindowClosing, DuringThePauseWhileAMissIsRetypedEndsTheProgramOnceAfterIt) {
+    show();
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(); });
+    std::thread closer;
+    WindowEvents::Clock::time_point okAt;
+    missTheFirstQuestionThen([this] { type(esc); });
+    whenBoxesOpen(1, [&](const auto& boxes) {
+        okAt = WindowEvents::Clock::now();
+        boxes.front()->button(QMessageBox::Ok)->click();
+        closer = requestCloseOnce(events.finalScorePainted, 500ms);
+    });
+
+    EXPECT_EQ(runEventLoop(), 0);
+    if (closer.joinable())
+        closer.join();
+    EXPECT_EQ(events.closes, 1) << "the window was closed more than once";
+    ASSERT_TRUE(events.finalScorePaintedAt) << "the final score was never painted";
+    EXPECT_GE(events.closedAt - *events.finalScorePaintedAt, 3000ms)
+        << "the final score was not painted before the pause";
+    EXPECT_GE(events.closedAt - okAt, 3000ms) << "the program ended before the pause was over";
     EXPECT_TRUE(openBoxes().empty());
 }
 

@@ -40,6 +40,16 @@ void FormOnQt::closeNow() {
     QCoreApplication::sendEvent(mainWindow_, &event);
 }
 
+std::thread FormOnQt::requestCloseOnce(const std::atomic<bool>& ready,
+                                       std::chrono::milliseconds after) {
+    return std::thread([this, &ready, after] {
+        while (!ready)
+            std::this_thread::sleep_for(pollInterval);
+        std::this_thread::sleep_for(after);
+        requestClose();
+    });
+}
+
 std::vector<QMessageBox*> FormOnQt::openBoxes() {
     std::vector<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets())

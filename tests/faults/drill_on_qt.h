@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 class QWindow;
@@ -41,6 +43,9 @@ protected:
     // The same request handled at once, as one that came in the same batch of window-system
     // events as the event being handled.
     void closeNow();
+    // A close request made from another thread, after, once ready holds: for the times the
+    // event loop is blocked (the pause before the end).
+    std::thread requestCloseOnce(const std::atomic<bool>& ready, std::chrono::milliseconds after);
 
     // The confirmation boxes on the screen, oldest first.
     static std::vector<QMessageBox*> openBoxes();

@@ -1,66 +1,34 @@
 // The main window closed while the drill waits: in the confirmation box, in a second box opened
 // from the first, and in the pause that shows the final score.
 #include "tests/faults/drill_on_qt.h"
+#include "tests/faults/window_events.h"
 #include "tests/support/window_text.h"
 #include "ui/qt/form_widget.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 
-#include <atomic>
-#include <optional>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using Clock = WindowEvents::Clock;
 
 using testing_support::esc;
 const std::u16string finalScoreAtStart = u"你最後得分：0\r耗時：0分0秒";
 
-// What reached the main window: its paints with what the final-score label showed at each, and
-// its close.
-class WindowEvents : public QObject {
-public:
-    WindowEvents(QWidget& window, const TForm1& form) : form_(form) {
-        window.installEventFilter(this);
-    }
-
-    int closes = 0;
-    Clock::time_point closedAt;
-    // The last paint while the final-score label covered the window.
-    std::optional<Clock::time_point> finalScorePaintedAt;
-    std::atomic<bool> finalScorePainted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            ++closes;
-            closedAt = Clock::now();
-        }
-        if (event->type() == QEvent::Paint && showsFinalScore()) {
-            finalScorePaintedAt = Clock::now();
-            finalScorePainted = true;
-        }
-        return false;
-    }
-
-private:
-    bool showsFinalScore() const {
-        const ui::Label& say = form_.txtSay;
-        return say.caption() == finalScoreAtStart && !say.transparent() &&
-               say.bounds() == form_.clientRect();
-    }
-
-    const TForm1& form_;
-};
+// The final score fills the window, as the pause shows it.
+bool showsFinalScore(const TForm1& form) {
+    const ui::Label& say = form.txtSay;
+    return say.caption() == finalScoreAtStart && !say.transparent() &&
+           say.bounds() == form.clientRect();
+}
 
 class WindowClosing : public DrillOnQt {};
 
 TEST_F(WindowClosing, WhileTheBoxIsOpenEndsTheProgramWithoutAFinalScore) {
     show();
-    WindowEvents events(*runtime.window(), form);
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
     QTimer::singleShot(0, [&] { type(esc); });
     whenBoxesOpen(1, [&](const auto&) { requestClose(); });
 
@@ -74,7 +42,7 @@ TEST_F(WindowClosing, WhileTheBoxIsOpenEndsTheProgramWithoutAFinalScore) {
 
 TEST_F(WindowClosing, FromASecondBoxEndsBothBoxesAndTheProgram) {
     show();
-    WindowEvents events(*runtime.window(), form);
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
     QTimer::singleShot(0, [&] { type(esc); });
     // ESC typed into the main window while its box is open asks again, in a box of its own.
     whenBoxesOpen(1, [&](const auto&) { type(esc); });
@@ -93,7 +61,7 @@ TEST_F(WindowClosing, FromASecondBoxEndsBothBoxesAndTheProgram) {
 
 TEST_F(WindowClosing, RightAfterOkEndsTheProgramWithoutTheFinalScore) {
     show();
-    WindowEvents events(*runtime.window(), form);
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
     QTimer::singleShot(0, [&] { type(esc); });
     whenBoxesOpen(1, [&](const auto& boxes) {
         boxes.front()->button(QMessageBox::Ok)->click();
@@ -109,21 +77,15 @@ TEST_F(WindowClosing, RightAfterOkEndsTheProgramWithoutTheFinalScore) {
 
 TEST_F(WindowClosing, DuringThePauseEndsTheProgramOnceAfterItWithTheFinalScorePainted) {
     show();
-    WindowEvents events(*runtime.window(), form);
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
     std::thread closer;
     Clock::time_point okAt;
     QTimer::singleShot(0, [&] { type(esc); });
     whenBoxesOpen(1, [&](const auto& boxes) {
         okAt = Clock::now();
         boxes.front()->button(QMessageBox::Ok)->click();
-        // The pause blocks the event loop, so the request comes from another thread once the
-        // final score is on the screen.
-        closer = std::thread([&] {
-            while (!events.finalScorePainted)
-                std::this_thread::sleep_for(1ms);
-            std::this_thread::sleep_for(500ms);
-            requestClose();
-        });
+        // The pause blocks the event loop: the request comes once the final score shows.
+        closer = requestCloseOnce(events.finalScorePainted, 500ms);
     });
 
     EXPECT_EQ(runEventLoop(), 0);
