@@ -12,7 +12,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing_support::esc;
 
 class CharacterWindowClosing : public CharacterDrillOnQt {
@@ -68,24 +67,8 @@ TEST_F(CharacterWindowClosing, RightAfterOkWhileAMissIsRetypedEndsTheProgramOnce
 TEST_F(CharacterWindowClosing, DuringThePauseWhileAMissIsRetypedEndsTheProgramOnceAfterIt) {
     show();
     WindowEvents events(*runtime.window(), [this] { return showsFinalScore(); });
-    std::thread closer;
-    WindowEvents::Clock::time_point okAt;
     missTheFirstQuestionThen([this] { type(esc); });
-    whenBoxesOpen(1, [&](const auto& boxes) {
-        okAt = WindowEvents::Clock::now();
-        boxes.front()->button(QMessageBox::Ok)->click();
-        closer = requestCloseOnce(events.finalScorePainted, 500ms);
-    });
-
-    EXPECT_EQ(runEventLoop(), 0);
-    if (closer.joinable())
-        closer.join();
-    EXPECT_EQ(events.closes, 1) << "the window was closed more than once";
-    ASSERT_TRUE(events.finalScorePaintedAt) << "the final score was never painted";
-    EXPECT_GE(events.closedAt - *events.finalScorePaintedAt, 3000ms)
-        << "the final score was not painted before the pause";
-    EXPECT_GE(events.closedAt - okAt, 3000ms) << "the program ended before the pause was over";
-    EXPECT_TRUE(openBoxes().empty());
+    expectACloseInThePauseEndsTheProgramOnceAfterIt(events);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "character_drill/character_drill_form.h"
 #include "drill/form1.h"
+#include "tests/faults/window_events.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QMessageBox>
@@ -10,10 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 class QWindow;
@@ -43,9 +42,11 @@ protected:
     // The same request handled at once, as one that came in the same batch of window-system
     // events as the event being handled.
     void closeNow();
-    // A close request made from another thread, after, once ready holds: for the times the
-    // event loop is blocked (the pause before the end).
-    std::thread requestCloseOnce(const std::atomic<bool>& ready, std::chrono::milliseconds after);
+    // With a confirmation box coming: answers it OK, asks to close the window from another
+    // thread (the pause blocks the event loop) half a second after the final score is painted,
+    // runs the event loop and expects the program to end once, after the pause, with the final
+    // score painted before it.
+    void expectACloseInThePauseEndsTheProgramOnceAfterIt(WindowEvents& events);
 
     // The confirmation boxes on the screen, oldest first.
     static std::vector<QMessageBox*> openBoxes();

@@ -7,12 +7,7 @@
 
 #include <QAbstractButton>
 
-#include <thread>
-
 namespace {
-
-using namespace std::chrono_literals;
-using Clock = WindowEvents::Clock;
 
 using testing_support::esc;
 const std::u16string finalScoreAtStart = u"你最後得分：0\r耗時：0分0秒";
@@ -78,24 +73,8 @@ TEST_F(WindowClosing, RightAfterOkEndsTheProgramWithoutTheFinalScore) {
 TEST_F(WindowClosing, DuringThePauseEndsTheProgramOnceAfterItWithTheFinalScorePainted) {
     show();
     WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
-    std::thread closer;
-    Clock::time_point okAt;
     QTimer::singleShot(0, [&] { type(esc); });
-    whenBoxesOpen(1, [&](const auto& boxes) {
-        okAt = Clock::now();
-        boxes.front()->button(QMessageBox::Ok)->click();
-        // The pause blocks the event loop: the request comes once the final score shows.
-        closer = requestCloseOnce(events.finalScorePainted, 500ms);
-    });
-
-    EXPECT_EQ(runEventLoop(), 0);
-    if (closer.joinable())
-        closer.join();
-    EXPECT_EQ(events.closes, 1) << "the window was closed more than once";
-    ASSERT_TRUE(events.finalScorePaintedAt) << "the final score was never painted";
-    EXPECT_GE(events.closedAt - *events.finalScorePaintedAt, 3000ms)
-        << "the final score was not painted before the pause";
-    EXPECT_GE(events.closedAt - okAt, 3000ms) << "the program ended before the pause was over";
+    expectACloseInThePauseEndsTheProgramOnceAfterIt(events);
 
     // The final score fills the window, above everything but the frame.
     EXPECT_EQ(form.txtSay.caption(), finalScoreAtStart);
