@@ -45,7 +45,4 @@ void replayPastAnswers(characters::CharacterChooser& chooser, const DrilledChara
 const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlot> codes,
                                              std::string_view typed);
 
-// A character as UTF-16 text: one code unit, or a surrogate pair beyond the BMP.
-std::u16string utf16Of(char32_t character);
-
 } // namespace character_drill

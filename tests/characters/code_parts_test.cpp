@@ -1,5 +1,7 @@
 #include "characters/code_parts.h"
 
+#include "characters/code_part_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -93,6 +95,17 @@ TEST(CodeParts, TellsWhereCangjieFiveCodesACharacterOtherwise) {
     for (const auto& row : rows)
         EXPECT_EQ(characters::codedOtherwiseInCangjie5(entryOf(row.character)), row.otherwise)
             << static_cast<unsigned>(row.character);
+}
+
+TEST(CodePartTexts, WriteAPartAsItsCharacterThenItsLettersInUpperCase) {
+    EXPECT_EQ(characters::partText({"nd", U'子'}), u"子 N D");
+    EXPECT_EQ(characters::partText({"v", U'女'}), u"女 V");
+    EXPECT_EQ(characters::upperLetters(""), u"");
+}
+
+TEST(CodePartTexts, ACharacterBeyondTheBasicPlaneIsASurrogatePair) {
+    EXPECT_EQ(characters::utf16Of(U'日'), u"日");
+    EXPECT_EQ(characters::utf16Of(U'\U0002000B'), u"\U0002000B");
 }
 
 } // namespace

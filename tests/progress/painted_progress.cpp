@@ -1,5 +1,6 @@
 #include "painted_progress.h"
 
+#include "characters/code_part_texts.h"
 #include "progress/panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_page.h"
@@ -246,6 +247,25 @@ void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
     EXPECT_TRUE(all(pixels, style::missed::rowPlaces(1).codeLines[1], isWhite))
         << "面 was missed in Cangjie 3 alone";
     EXPECT_TRUE(all(pixels, style::missed::rowPlaces(4).row, isWhite)) << "a fifth character";
+}
+
+void expectMissedCodesPartsInTheirColours(const PixelGrid& pixels) {
+    namespace missed = progress::style::missed;
+    const PixelTest head = closeTo(ui::Color::fromRgb(characters::headColourRgb));
+    const PixelTest body = closeTo(ui::Color::fromRgb(characters::bodyColourRgb));
+    for (const ui::Rect& line : missed::rowPlaces(0).codeLines) {
+        const auto headInk = extent(pixels, line, head);
+        const auto bodyInk = extent(pixels, line, body);
+        ASSERT_TRUE(headInk) << "明's head in its colour";
+        ASSERT_TRUE(bodyInk) << "明's body in its colour";
+        EXPECT_LT(headInk->right(), bodyInk->left) << "the head before the body";
+        EXPECT_GT(count(pixels, line, head), 20);
+        EXPECT_GT(count(pixels, line, body), 20);
+    }
+    const ui::Rect plain = missed::rowPlaces(1).codeLines[0];
+    EXPECT_GT(count(pixels, plain, isDark), 20) << "面's codes";
+    EXPECT_FALSE(extent(pixels, plain, head)) << "面 has no parts";
+    EXPECT_FALSE(extent(pixels, plain, body)) << "面 has no parts";
 }
 
 } // namespace painted_progress

@@ -104,5 +104,9 @@ void expectTabsShowing(const PixelGrid& pixels, progress::ProgressPage shown);
 // and its figure for each of the four characters missed, then none.
 void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
                                              const progress::CharacterPart& part);
+// Of the small history's most missed characters, 明 shows in both its lines its head and body
+// (日 A ＋ 月 B) in the drill's colours of a code's head and body, the head first; 面, which
+// has no parts, shows its codes in the text's colour alone.
+void expectMissedCodesPartsInTheirColours(const PixelGrid& pixels);
 
 } // namespace painted_progress
