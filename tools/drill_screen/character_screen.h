@@ -41,7 +41,8 @@ SlotInk readSlotInk(const screen_driver::Image& window);
 bool showsCodeSpelling(const screen_driver::Image& window);
 
 // A radical typed right shows in the slot: ink inside its square that is neither the white
-// ground nor the red of a wrong letter (blue, or a part's teal or fuchsia while retyping).
+// ground nor the red of a wrong letter, its smoothed edges included (blue, or a part's teal or
+// fuchsia while retyping).
 bool slotShowsRightRadical(const screen_driver::Image& window, int index);
 
 } // namespace drill_screen
