@@ -4,6 +4,7 @@
 #include "character_drill/drilled_characters.h"
 #include "characters/character_chooser.h"
 #include "characters/code_judge.h"
+#include "characters/code_part_texts.h"
 #include "characters/quick_codes.h"
 #include "round/round.h"
 #include "ui/bitmap.h"
@@ -46,8 +47,8 @@ struct CharacterDrillSettings {
 class CharacterDrillForm : public ui::Form, private drill_round::Drill {
 public:
     // The colours of a code's head and body letters where a miss is explained.
-    static constexpr ui::Color headColour = ui::colors::teal;
-    static constexpr ui::Color bodyColour = ui::colors::fuchsia;
+    static constexpr ui::Color headColour = ui::Color::fromRgb(characters::headColourRgb);
+    static constexpr ui::Color bodyColour = ui::Color::fromRgb(characters::bodyColourRgb);
 
     // The slots for the letters of a code: as many as the longest code has.
     static constexpr std::size_t slotCount = characters::MaxCodeLength;

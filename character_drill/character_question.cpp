@@ -4,6 +4,7 @@
 #include "character_drill/character_drill_form.h"
 
 #include "character_drill/code_explanation.h"
+#include "characters/code_part_texts.h"
 
 #include "keyboard/key_table.h"
 #include "keyboard/surface_fill.h"
@@ -23,8 +24,7 @@ void CharacterDrillForm::openQuestion() {
     clearExplanation();
     clearSlots();
     showSlotsFor({});
-    askedCharacter.setCaption(
-        character_drill::utf16Of(drilled_.entries()[askedPosition_].character));
+    askedCharacter.setCaption(utf16Of(drilled_.entries()[askedPosition_].character));
     askedCharacter.repaint();
 }
 

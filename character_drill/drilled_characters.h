@@ -46,6 +46,4 @@ void replayPastAnswers(characters::CharacterChooser& chooser, const DrilledChara
 const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlot> codes,
                                              std::string_view typed);
 
-using ::utf16Of;
-
 } // namespace character_drill

@@ -1,6 +1,7 @@
 #include "progress/card_painting.h"
 
 #include "base/letters.h"
+#include "base/utf16_text.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard_picture.h"
 #include "progress/character_texts.h"
@@ -56,7 +57,7 @@ void paintExamplesRow(Canvas& canvas, const card::ExamplesPlacement& at, const u
         paintShapeCell(canvas, cell, *shape, card.marks(shape->description));
         std::u16string characters;
         for (const shapes::ShapeExample& e : shape->examples)
-            characters += characterText(e.character);
+            characters += utf16Of(e.character);
         left = cell.right() + at.exampleGap;
         const int width = canvas.textWidth(example, characters);
         canvas.text({left, row.top, width, row.height}, align::left, example, characters);
@@ -77,7 +78,7 @@ void paintShape(Canvas& canvas, const ui::Rect& cell, const shapes::AuxiliarySha
         return;
     if (shape.character != 0) {
         canvas.text(cell, align::centre, {Face::kai, std::max(side * 9 / 10, 4), ink},
-                    characterText(shape.character));
+                    utf16Of(shape.character));
         return;
     }
     // The drawing fills a square a little inside the cell, as a character leaves room round it.

@@ -1,6 +1,7 @@
 #include "painted_progress.h"
 
 #include "base/letters.h"
+#include "characters/code_part_texts.h"
 #include "progress/card_layout.h"
 #include "progress/panel_style.h"
 #include "progress/practice_panel_style.h"
@@ -372,6 +373,25 @@ void expectThePracticePanel(const PixelGrid& pixels, const progress::RadicalPrac
         }
     }
     EXPECT_GT(count(pixels, panel::focusLine, isInk), 20) << "the focus line";
+}
+
+void expectMissedCodesPartsInTheirColours(const PixelGrid& pixels) {
+    namespace missed = progress::style::missed;
+    const PixelTest head = closeTo(ui::Color::fromRgb(characters::headColourRgb));
+    const PixelTest body = closeTo(ui::Color::fromRgb(characters::bodyColourRgb));
+    for (const ui::Rect& line : missed::rowPlaces(0).codeLines) {
+        const auto headInk = extent(pixels, line, head);
+        const auto bodyInk = extent(pixels, line, body);
+        ASSERT_TRUE(headInk) << "明's head in its colour";
+        ASSERT_TRUE(bodyInk) << "明's body in its colour";
+        EXPECT_LT(headInk->right(), bodyInk->left) << "the head before the body";
+        EXPECT_GT(count(pixels, line, head), 20);
+        EXPECT_GT(count(pixels, line, body), 20);
+    }
+    const ui::Rect plain = missed::rowPlaces(1).codeLines[0];
+    EXPECT_GT(count(pixels, plain, isDark), 20) << "面's codes";
+    EXPECT_FALSE(extent(pixels, plain, head)) << "面 has no parts";
+    EXPECT_FALSE(extent(pixels, plain, body)) << "面 has no parts";
 }
 
 } // namespace painted_progress

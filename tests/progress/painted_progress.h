@@ -106,6 +106,10 @@ void expectTabsShowing(const PixelGrid& pixels, progress::ProgressPage shown);
 // and its figure for each of the four characters missed, then none.
 void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
                                              const progress::CharacterPart& part);
+// Of the small history's most missed characters, 明 shows in both its lines its head and body
+// (日 A ＋ 月 B) in the drill's colours of a code's head and body, the head first; 面, which
+// has no parts, shows its codes in the text's colour alone.
+void expectMissedCodesPartsInTheirColours(const PixelGrid& pixels);
 
 // The shapes page of progress_fixtures::withShapeAnswers: every shape's tile in the colour of
 // how it stands (known, missed, or white inside its outline where never asked), and a row with

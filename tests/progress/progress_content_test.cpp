@@ -40,6 +40,14 @@ std::string narrow(const std::u16string& text) {
     return narrowed;
 }
 
+// A line of codes as one text, its runs joined.
+std::u16string lineText(const std::vector<progress::CodesRun>& runs) {
+    std::u16string text;
+    for (const progress::CodesRun& run : runs)
+        text += run.text;
+    return text;
+}
+
 int distance(ui::Color a, ui::Color b) {
     return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
 }
@@ -350,9 +358,10 @@ TEST(CharacterPart, TellsQuickCodesFromCangjieCodes) {
     const progress::CharacterPart part = progress::characterPart(summary, 3, 10);
     ASSERT_EQ(part.missed.size(), 1u);
     ASSERT_EQ(part.missed[0].codes.size(), 2u);
-    EXPECT_EQ(part.missed[0].codes[0], (progress::VersionCodes{0, {{"oq", u"人手"}}}));
-    EXPECT_EQ(progress::codesLine(part.missed[0].codes[0]), u"速成 人手 oq");
-    EXPECT_EQ(progress::codesLine(part.missed[0].codes[1]), u"第三代 人一口手 omrq");
+    EXPECT_EQ(part.missed[0].codes[0], (progress::VersionCodes{0, {{"oq", u"人手"}}}))
+        << "a Quick code has no parts";
+    EXPECT_EQ(lineText(progress::codesLine(part.missed[0].codes[0])), u"速成 人手 oq");
+    EXPECT_EQ(lineText(progress::codesLine(part.missed[0].codes[1])), u"第三代 人一口手 omrq");
     ASSERT_EQ(part.slips.size(), 1u);
     EXPECT_EQ(part.slips[0].expectedLetter, 'q') << "the Quick code's second letter, not omrq's";
 }
@@ -380,8 +389,11 @@ TEST(CharacterPart, ListsTheMostMissedFirstWithTheirCodesInEachVersionMissed) {
     EXPECT_EQ(part.missed[0].character, U'明');
     EXPECT_EQ(part.missed[0].misses, 4);
     EXPECT_EQ(part.missed[0].answers, 5);
-    EXPECT_EQ(part.missed[0].codes, (std::vector<progress::VersionCodes>{{3, {{"ab", u"日月"}}},
-                                                                         {5, {{"ab", u"日月"}}}}));
+    const characters::CodeParts bright{{"a", U'日'}, {"b", U'月'}};
+    EXPECT_EQ(part.missed[0].codes,
+              (std::vector<progress::VersionCodes>{{3, {{"ab", u"日月", bright}}},
+                                                   {5, {{"ab", u"日月", bright}}}}))
+        << "明 with its parts in both versions";
     EXPECT_EQ(part.missed[1].character, U'面');
     EXPECT_EQ(part.missed[1].codes, (std::vector<progress::VersionCodes>{
                                         {3, {{"mwsl", u"一田尸中"}, {"mwyl", u"一田卜中"}}}}));
@@ -390,7 +402,7 @@ TEST(CharacterPart, ListsTheMostMissedFirstWithTheirCodesInEachVersionMissed) {
     EXPECT_EQ(part.missed[2].codes[0].codes[0].letters, "xyrbn");
     EXPECT_EQ(part.missed[2].codes[0].codes[0].radicals, u"卜口月弓")
         << "x has no radical of its own";
-    EXPECT_EQ(progress::codesLine(part.missed[1].codes[0]),
+    EXPECT_EQ(lineText(progress::codesLine(part.missed[1].codes[0])),
               u"第三代 一田尸中 mwsl · 一田卜中 mwyl");
     EXPECT_EQ(progress::missedFigure(part.missed[0]), u"4 / 5");
 }
@@ -422,9 +434,30 @@ TEST(CharacterPart, SlipsAreTheLettersAskedInsideCodesWithTheirPlaceAndWhatWasTy
     EXPECT_EQ(progress::placeText(3), u"第3碼");
 }
 
-TEST(CharacterTexts, ACharacterBeyondTheBasicPlaneIsASurrogatePair) {
-    EXPECT_EQ(progress::characterText(U'日'), u"日");
-    EXPECT_EQ(progress::characterText(U'\U0002000B'), u"\U0002000B");
+// Each code of a missed character is split into its head and body, each a run of its own for
+// the drill's colours; a code without parts stays plain, in radicals and letters.
+TEST(CharacterTexts, ACodesLineHoldsEachCodesPartsOrElseItsRadicalsAndLetters) {
+    using Kind = progress::CodesRun::Kind;
+    const characters::CodeParts good{{"v", U'女'}, {"nd", U'子'}};
+    const characters::CodeParts bright{{"a", U'日'}, {"b", U'月'}};
+    const struct {
+        progress::VersionCodes codes;
+        std::vector<progress::CodesRun> runs;
+    } rows[] = {
+        {{3, {{"vnd", u"女弓木", good}}},
+         {{Kind::plain, u"第三代 "}, {Kind::head, u"女 V"}, {Kind::body, u" ＋ 子 N D"}}},
+        // A code without parts between two with them: the separators join the plain text.
+        {{5, {{"ab", u"日月", bright}, {"mwsl", u"一田尸中"}, {"vnd", u"女弓木", good}}},
+         {{Kind::plain, u"第五代 "},
+          {Kind::head, u"日 A"},
+          {Kind::body, u" ＋ 月 B"},
+          {Kind::plain, u" · 一田尸中 mwsl · "},
+          {Kind::head, u"女 V"},
+          {Kind::body, u" ＋ 子 N D"}}},
+        {{0, {{"oq", u"人手"}}}, {{Kind::plain, u"速成 人手 oq"}}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(progress::codesLine(row.codes), row.runs);
 }
 
 TEST(ProgressView, TotalsInTheirOrderAsText) {

@@ -262,6 +262,12 @@ TEST(ProgressCard, MarksTheShapesStillMissedOnTheCard) {
         pixelsOf(image), progress::makeProgressView(summary, utc).shapes);
 }
 
+TEST(ProgressCharacters, ShowsAMissedCodesHeadAndBodyInTheDrillsColours) {
+    painted_progress::expectMissedCodesPartsInTheirColours(
+        pixelsOf(render(progress_fixtures::smallHistory(), "small-history-characters", 1.0,
+                        progress::ProgressPage::characters)));
+}
+
 TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {
     const QImage image = render(history::ProgressSummary{}, QStringLiteral("empty-history"));
     const QRect message = qtui::toQRect(progress::layout::nothingYet);

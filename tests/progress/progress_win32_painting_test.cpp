@@ -289,6 +289,13 @@ TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed
     EXPECT_TRUE(samePixels(image.pixels, alone.pixels, cell));
 }
 
+TEST(ProgressCharacters, ShowsAMissedCodesHeadAndBodyInTheDrillsColours) {
+    expectMissedCodesPartsInTheirColours(render(progress_fixtures::smallHistory(),
+                                                "96dpi-characters", win32ui::DeviceScale::baseDpi,
+                                                progress::ProgressPage::characters)
+                                             .pixels);
+}
+
 TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {
     const PixelGrid image = render(history::ProgressSummary{}, "empty-history").pixels;
     const ui::Rect message = progress::layout::nothingYet;
