@@ -1,0 +1,156 @@
+#include "ui/win32/glyph_run_cache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace win32ui {
+
+namespace {
+
+// Lines up to this many device pixels high are left to GDI's own glyph cache.
+constexpr int largestDrawnDirectly = 64;
+// Enough for the radicals, the tick and the cross, and the characters of a few questions.
+constexpr std::size_t keptRuns = 32;
+
+// A device-independent bitmap's pixel (0x00RRGGBB) of a colour.
+std::uint32_t pixelOf(COLORREF color) {
+    return (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+}
+
+constexpr std::uint32_t colourBits = 0x00FFFFFF;
+
+// The smallest rectangle holding every pixel that is not the background.
+RECT inkOf(const DeviceBitmap& bitmap, std::uint32_t background) {
+    RECT ink{bitmap.width(), bitmap.height(), -1, -1};
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const std::uint32_t* row = bitmap.pixels() + static_cast<std::size_t>(y) * bitmap.width();
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if ((row[x] & colourBits) == background)
+                continue;
+            ink.left = std::min<LONG>(ink.left, x);
+            ink.right = std::max<LONG>(ink.right, x + 1);
+            ink.top = std::min<LONG>(ink.top, y);
+            ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+        }
+    }
+    return ink;
+}
+
+// The pixels of the device-independent bitmap a context draws into, if it draws into one.
+struct DrawnPixels {
+    const std::uint32_t* pixels;
+    int width;
+    int height;
+};
+
+std::optional<DrawnPixels> drawnPixelsOf(HDC context) {
+    DIBSECTION section{};
+    const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(context, OBJ_BITMAP));
+    if (!bitmap || GetObjectW(bitmap, sizeof(section), &section) != sizeof(section) ||
+        section.dsBm.bmBits == nullptr || section.dsBm.bmBitsPixel != 32 ||
+        section.dsBmih.biHeight >= 0) // only top-down bitmaps, as the window's frame is
+        return std::nullopt;
+    return DrawnPixels{static_cast<const std::uint32_t*>(section.dsBm.bmBits), section.dsBm.bmWidth,
+                       section.dsBm.bmHeight};
+}
+
+// Whether every pixel of the logical rectangle that the context's clip leaves is the background.
+bool liesOnBackground(HDC context, RECT area, std::uint32_t background) {
+    RECT clip{};
+    if (GetClipBox(context, &clip) == ERROR || !IntersectRect(&area, &area, &clip))
+        return true; // nothing of it is drawn
+    const std::optional<DrawnPixels> drawn = drawnPixelsOf(context);
+    if (!drawn)
+        return false;
+    LPtoDP(context, reinterpret_cast<POINT*>(&area), 2);
+    const int left = std::max<int>(area.left, 0);
+    const int top = std::max<int>(area.top, 0);
+    const int right = std::min<int>(area.right, drawn->width);
+    const int bottom = std::min<int>(area.bottom, drawn->height);
+    GdiFlush(); // what GDI has batched is in the pixels before they are read
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = drawn->pixels + static_cast<std::size_t>(y) * drawn->width;
+        for (int x = left; x < right; ++x)
+            if ((row[x] & colourBits) != background)
+                return false;
+    }
+    return true;
+}
+
+bool sameLook(const ui::Font& one, const ui::Font& other) {
+    return one.face == other.face && one.pixelHeight == other.pixelHeight &&
+           one.charset == other.charset && one.color == other.color;
+}
+
+} // namespace
+
+void GlyphRunCache::drawLine(HDC context, int left, int top, const std::wstring& text,
+                             const ui::Font& font, COLORREF background) {
+    const auto drawDirectly = [&] {
+        TextOutW(context, left, top, text.c_str(), static_cast<int>(text.size()));
+    };
+    if (text.empty() || font.pixelHeight <= largestDrawnDirectly)
+        return drawDirectly();
+    const Run& run = runFor(context, text, font, background);
+    if (run.pixels.isNull())
+        return drawDirectly();
+    const RECT covered{left + run.offset.x, top + run.offset.y,
+                       left + run.offset.x + run.pixels.width(),
+                       top + run.offset.y + run.pixels.height()};
+    if (!liesOnBackground(context, covered, pixelOf(background)))
+        return drawDirectly();
+    run.pixels.drawAt(context, covered.left, covered.top);
+}
+
+const GlyphRunCache::Run& GlyphRunCache::runFor(HDC context, const std::wstring& text,
+                                                const ui::Font& font, COLORREF background) {
+    for (auto run = runs_.begin(); run != runs_.end(); ++run) {
+        if (run->text == text && run->background == background && sameLook(run->font, font)) {
+            runs_.splice(runs_.begin(), runs_, run);
+            return runs_.front();
+        }
+    }
+
+    // Drawn with room around the line's extent for the antialiased edge and for glyphs whose ink
+    // strays beyond their advance; cropped away again.
+    SIZE extent{};
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
+    const int margin = font.pixelHeight / 2;
+    DeviceBitmap drawn(extent.cx + 2 * margin, extent.cy + 2 * margin);
+    DeviceBitmap kept;
+    POINT offset{};
+    if (!drawn.isNull()) {
+        const HDC into = drawn.context();
+        const RECT all{0, 0, drawn.width(), drawn.height()};
+        SetDCBrushColor(into, background);
+        FillRect(into, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        const HGDIOBJ before = SelectObject(into, GetCurrentObject(context, OBJ_FONT));
+        SetTextColor(into, GetTextColor(context));
+        SetBkMode(into, TRANSPARENT);
+        SetTextAlign(into, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+        TextOutW(into, margin, margin, text.c_str(), static_cast<int>(text.size()));
+        SelectObject(into, before);
+        GdiFlush();
+        const RECT ink = inkOf(drawn, pixelOf(background));
+        // Ink that reaches the drawing's edge may go on beyond it: such a line is not kept.
+        const bool whole = ink.right > ink.left && ink.left > 0 && ink.top > 0 &&
+                           ink.right < drawn.width() && ink.bottom < drawn.height();
+        if (whole) {
+            kept = DeviceBitmap(ink.right - ink.left, ink.bottom - ink.top);
+            if (!kept.isNull())
+                BitBlt(kept.context(), 0, 0, kept.width(), kept.height(), into, ink.left, ink.top,
+                       SRCCOPY);
+            offset = {ink.left - margin, ink.top - margin};
+        }
+    }
+
+    if (runs_.size() == keptRuns)
+        runs_.pop_back();
+    // A line of spaces has no ink; it, and a line not kept whole, is drawn directly.
+    runs_.push_front({text, font, background, std::move(kept), offset});
+    return runs_.front();
+}
+
+} // namespace win32ui
