@@ -119,7 +119,7 @@ const GlyphRunCache::Run& GlyphRunCache::runFor(HDC context, const std::wstring&
     GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
     const int margin = font.pixelHeight / 2;
     DeviceBitmap drawn(extent.cx + 2 * margin, extent.cy + 2 * margin);
-    DeviceBitmap kept;
+    PalettedBitmap kept;
     POINT offset{};
     if (!drawn.isNull()) {
         const HDC into = drawn.context();
@@ -138,10 +138,7 @@ const GlyphRunCache::Run& GlyphRunCache::runFor(HDC context, const std::wstring&
         const bool whole = ink.right > ink.left && ink.left > 0 && ink.top > 0 &&
                            ink.right < drawn.width() && ink.bottom < drawn.height();
         if (whole) {
-            kept = DeviceBitmap(ink.right - ink.left, ink.bottom - ink.top);
-            if (!kept.isNull())
-                BitBlt(kept.context(), 0, 0, kept.width(), kept.height(), into, ink.left, ink.top,
-                       SRCCOPY);
+            kept = PalettedBitmap::copyOf(drawn, ink);
             offset = {ink.left - margin, ink.top - margin};
         }
     }

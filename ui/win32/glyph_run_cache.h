@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/font.h"
-#include "ui/win32/device_bitmap.h"
+#include "ui/win32/paletted_bitmap.h"
 
 #include <windows.h>
 
@@ -15,7 +15,8 @@ namespace win32ui {
 // the characters drill's characters and the tick and the cross.
 //
 // A large line is drawn once for each text, face, device size, colour and background colour,
-// with TextOutW over that background in a bitmap of its own, cropped to its ink. It is copied
+// with TextOutW over that background in a bitmap of its own, cropped to its ink and kept in its
+// few colours, a byte a pixel. It is copied
 // into a paint only where every pixel it covers there, inside the clip, is still that background,
 // as beneath a label on the window's own colour: the copy then leaves exactly the pixels TextOutW
 // would. Over anything else (another element's ink beneath a transparent label), and for smaller
@@ -37,7 +38,9 @@ private:
         std::wstring text;
         ui::Font font;
         COLORREF background;
-        DeviceBitmap pixels; // null for a line drawn directly
+        // The line's pixels, in the few colours of its antialiased edge; null for a line drawn
+        // directly.
+        PalettedBitmap pixels;
         // From the line's top left to the kept pixels' top left corner.
         POINT offset;
     };
