@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace win32ui {
 
@@ -12,6 +14,8 @@ namespace {
 constexpr int largestDrawnDirectly = 64;
 // Enough for the radicals, the tick and the cross, and the characters of a few questions.
 constexpr std::size_t keptRuns = 32;
+// The most colours a bitmap with a colour table holds.
+constexpr std::size_t largestColourTable = 256;
 
 // A device-independent bitmap's pixel (0x00RRGGBB) of a colour.
 std::uint32_t pixelOf(COLORREF color) {
@@ -79,6 +83,38 @@ bool liesOnBackground(HDC context, RECT area, std::uint32_t background) {
     return true;
 }
 
+// The part of the bitmap as a bitmap with a colour table of the colours it holds; a null one where
+// it holds more than 256.
+DeviceBitmap inItsColours(const DeviceBitmap& bitmap, const RECT& part) {
+    const int width = part.right - part.left;
+    const int height = part.bottom - part.top;
+    std::unordered_map<std::uint32_t, std::uint8_t> indices;
+    std::vector<RGBQUAD> colours;
+    std::vector<std::uint8_t> indexed(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row =
+            bitmap.pixels() + static_cast<std::size_t>(part.top + y) * bitmap.width() + part.left;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t colour = row[x] & colourBits;
+            auto found = indices.find(colour);
+            if (found == indices.end()) {
+                if (colours.size() == largestColourTable)
+                    return {};
+                found = indices.emplace(colour, static_cast<std::uint8_t>(colours.size())).first;
+                colours.push_back({static_cast<BYTE>(colour), static_cast<BYTE>(colour >> 8),
+                                   static_cast<BYTE>(colour >> 16), 0});
+            }
+            indexed[static_cast<std::size_t>(y) * width + x] = found->second;
+        }
+    }
+    DeviceBitmap kept = DeviceBitmap::withColourTable(width, height, colours);
+    if (std::uint8_t* rows = kept.indexRows())
+        for (int y = 0; y < height; ++y)
+            std::copy_n(indexed.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                        rows + static_cast<std::ptrdiff_t>(y) * kept.stride());
+    return kept;
+}
+
 bool sameLook(const ui::Font& one, const ui::Font& other) {
     return one.face == other.face && one.pixelHeight == other.pixelHeight &&
            one.charset == other.charset && one.color == other.color;
@@ -119,7 +155,7 @@ const GlyphRunCache::Run& GlyphRunCache::runFor(HDC context, const std::wstring&
     GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
     const int margin = font.pixelHeight / 2;
     DeviceBitmap drawn(extent.cx + 2 * margin, extent.cy + 2 * margin);
-    PalettedBitmap kept;
+    DeviceBitmap kept;
     POINT offset{};
     if (!drawn.isNull()) {
         const HDC into = drawn.context();
@@ -138,7 +174,7 @@ const GlyphRunCache::Run& GlyphRunCache::runFor(HDC context, const std::wstring&
         const bool whole = ink.right > ink.left && ink.left > 0 && ink.top > 0 &&
                            ink.right < drawn.width() && ink.bottom < drawn.height();
         if (whole) {
-            kept = PalettedBitmap::copyOf(drawn, ink);
+            kept = inItsColours(drawn, ink);
             offset = {ink.left - margin, ink.top - margin};
         }
     }

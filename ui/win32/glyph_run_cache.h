@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/font.h"
-#include "ui/win32/paletted_bitmap.h"
+#include "ui/win32/device_bitmap.h"
 
 #include <windows.h>
 
@@ -40,7 +40,7 @@ private:
         COLORREF background;
         // The line's pixels, in the few colours of its antialiased edge; null for a line drawn
         // directly.
-        PalettedBitmap pixels;
+        DeviceBitmap pixels;
         // From the line's top left to the kept pixels' top left corner.
         POINT offset;
     };
