@@ -1,6 +1,6 @@
-// The Win32 runtime's kept large lines: a line drawn through the cache, first and again from what
-// it kept, leaves exactly the pixels TextOutW leaves, whatever lies beneath it and however the
-// paint is clipped, and a line kept in one colour is not copied for another.
+// The Win32 runtime's kept large lines: a line drawn through the cache, directly, as it is kept
+// and from what it kept, leaves exactly the pixels TextOutW leaves, whatever lies beneath it and
+// however the paint is clipped, and a line kept in one colour is not copied for another.
 #include "ui/font.h"
 #include "ui/win32/device_bitmap.h"
 #include "ui/win32/font_book.h"
@@ -113,8 +113,9 @@ TEST(Win32GlyphRunCache, DrawsTheLinesPixelsAsGdiDoesFirstAndFromWhatItKept) {
         SCOPED_TRACE(c.name);
         win32ui::GlyphRunCache cache;
         const auto byGdi = drawnByGdi(c, blue);
-        EXPECT_EQ(differingPixels(drawnThrough(cache, c, blue), byGdi), 0) << "drawn first";
-        EXPECT_EQ(differingPixels(drawnThrough(cache, c, blue), byGdi), 0) << "drawn again";
+        // Drawn directly the first time, kept the second, copied from then on.
+        for (const char* time : {"first", "second", "third"})
+            EXPECT_EQ(differingPixels(drawnThrough(cache, c, blue), byGdi), 0) << time;
     }
 }
 
@@ -125,9 +126,12 @@ TEST(Win32GlyphRunCache, KeepsEachColourAndSizeApart) {
     const ui::Font red = largeFont(ui::colors::red);
     const ui::Font smaller = largeFont(ui::colors::blue, 96);
     drawnThrough(cache, onWhite, blue);
+    drawnThrough(cache, onWhite, blue);
     const auto redByGdi = drawnByGdi(onWhite, red);
     ASSERT_GT(inkedPixels(redByGdi), 0);
+    drawnThrough(cache, onWhite, red);
     EXPECT_EQ(differingPixels(drawnThrough(cache, onWhite, red), redByGdi), 0);
+    drawnThrough(cache, onWhite, smaller);
     EXPECT_EQ(differingPixels(drawnThrough(cache, onWhite, smaller), drawnByGdi(onWhite, smaller)),
               0);
     // The first colour is still kept as it was drawn.

@@ -145,45 +145,50 @@ const GlyphRunCache::Run& GlyphRunCache::runFor(HDC context, const std::wstring&
     for (auto run = runs_.begin(); run != runs_.end(); ++run) {
         if (run->text == text && run->background == background && sameLook(run->font, font)) {
             runs_.splice(runs_.begin(), runs_, run);
+            if (!runs_.front().kept)
+                keep(context, runs_.front());
             return runs_.front();
         }
     }
-
-    // Drawn with room around the line's extent for the antialiased edge and for glyphs whose ink
-    // strays beyond their advance; cropped away again.
-    SIZE extent{};
-    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
-    const int margin = font.pixelHeight / 2;
-    DeviceBitmap drawn(extent.cx + 2 * margin, extent.cy + 2 * margin);
-    DeviceBitmap kept;
-    POINT offset{};
-    if (!drawn.isNull()) {
-        const HDC into = drawn.context();
-        const RECT all{0, 0, drawn.width(), drawn.height()};
-        SetDCBrushColor(into, background);
-        FillRect(into, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        const HGDIOBJ before = SelectObject(into, GetCurrentObject(context, OBJ_FONT));
-        SetTextColor(into, GetTextColor(context));
-        SetBkMode(into, TRANSPARENT);
-        SetTextAlign(into, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-        TextOutW(into, margin, margin, text.c_str(), static_cast<int>(text.size()));
-        SelectObject(into, before);
-        GdiFlush();
-        const RECT ink = inkOf(drawn, pixelOf(background));
-        // Ink that reaches the drawing's edge may go on beyond it: such a line is not kept.
-        const bool whole = ink.right > ink.left && ink.left > 0 && ink.top > 0 &&
-                           ink.right < drawn.width() && ink.bottom < drawn.height();
-        if (whole) {
-            kept = inItsColours(drawn, ink);
-            offset = {ink.left - margin, ink.top - margin};
-        }
-    }
-
+    // A line is kept when it is drawn the second time: what is drawn once (the first frame's
+    // lines among them) costs nothing more than its drawing.
     if (runs_.size() == keptRuns)
         runs_.pop_back();
-    // A line of spaces has no ink; it, and a line not kept whole, is drawn directly.
-    runs_.push_front({text, font, background, std::move(kept), offset});
+    runs_.push_front({text, font, background, {}, {}, false});
     return runs_.front();
+}
+
+void GlyphRunCache::keep(HDC context, Run& run) {
+    run.kept = true;
+    // Drawn with room around the line's extent for the antialiased edge and for glyphs whose ink
+    // strays beyond their advance; cropped away again.
+    const std::wstring& text = run.text;
+    SIZE extent{};
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
+    const int margin = run.font.pixelHeight / 2;
+    DeviceBitmap drawn(extent.cx + 2 * margin, extent.cy + 2 * margin);
+    if (drawn.isNull())
+        return;
+    const HDC into = drawn.context();
+    const RECT all{0, 0, drawn.width(), drawn.height()};
+    SetDCBrushColor(into, run.background);
+    FillRect(into, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    const HGDIOBJ before = SelectObject(into, GetCurrentObject(context, OBJ_FONT));
+    SetTextColor(into, GetTextColor(context));
+    SetBkMode(into, TRANSPARENT);
+    SetTextAlign(into, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    TextOutW(into, margin, margin, text.c_str(), static_cast<int>(text.size()));
+    SelectObject(into, before);
+    GdiFlush();
+    const RECT ink = inkOf(drawn, pixelOf(run.background));
+    // Ink that reaches the drawing's edge may go on beyond it: such a line, and a line of spaces,
+    // which has no ink, are drawn directly.
+    const bool whole = ink.right > ink.left && ink.left > 0 && ink.top > 0 &&
+                       ink.right < drawn.width() && ink.bottom < drawn.height();
+    if (whole) {
+        run.pixels = inItsColours(drawn, ink);
+        run.offset = {ink.left - margin, ink.top - margin};
+    }
 }
 
 } // namespace win32ui

@@ -14,13 +14,14 @@ namespace win32ui {
 // kept line rather than having GDI rasterise its glyphs again: the drill's 133-pixel radicals,
 // the characters drill's characters and the tick and the cross.
 //
-// A large line is drawn once for each text, face, device size, colour and background colour,
-// with TextOutW over that background in a bitmap of its own, cropped to its ink and kept in its
-// few colours, a byte a pixel. It is copied
-// into a paint only where every pixel it covers there, inside the clip, is still that background,
-// as beneath a label on the window's own colour: the copy then leaves exactly the pixels TextOutW
-// would. Over anything else (another element's ink beneath a transparent label), and for smaller
-// text, which GDI keeps in its own glyph cache, TextOutW draws the line.
+// The second time a large line is drawn (a line drawn once, as most of the first frame's are,
+// costs only its drawing), it is drawn with TextOutW over the background in a bitmap of its own,
+// cropped to its ink and kept in its few colours, a byte a pixel, by text, face, device size,
+// colour and background colour. It is copied into a paint only where every pixel it
+// covers there, inside the clip, is still that background, as beneath a label on the window's own
+// colour: the copy then leaves exactly the pixels TextOutW would. Over anything else (another
+// element's ink beneath a transparent label), and for smaller text, which GDI keeps in its own
+// glyph cache, TextOutW draws the line.
 //
 // The lines drawn most recently are kept, up to a count: the 24 radicals, the tick and the cross,
 // and the characters as they are asked.
@@ -43,10 +44,14 @@ private:
         DeviceBitmap pixels;
         // From the line's top left to the kept pixels' top left corner.
         POINT offset;
+        // Whether its drawing was made (at its second drawing).
+        bool kept;
     };
 
     const Run& runFor(HDC context, const std::wstring& text, const ui::Font& font,
                       COLORREF background);
+    // Draws the line over its background and keeps its ink.
+    static void keep(HDC context, Run& run);
 
     std::list<Run> runs_; // the most recently drawn first
 };
