@@ -1,0 +1,26 @@
+#pragma once
+
+#include "typing/typing_run.h"
+
+#include <cstdint>
+#include <string>
+
+// The texts the typing window shows, made from the run.
+namespace typing_drill {
+
+// The code typed so far as its radicals and its letters, "日月 · A B"; empty for no code.
+std::u16string codeText(const std::string& code);
+// The page of candidates shown, "1日 2曰", with the page "（1/3）" where there are more; what
+// a code that types nothing is told.
+std::u16string candidateRowText(const typing::TypingRun& run);
+// The judgement of a commit, naming the character to type where it was missed.
+std::u16string judgementText(typing::CommitOutcome outcome, const typing::TypingRun& run);
+// "時間 01:05　速度 34 字/分　準確 96%", with the test's five minutes after the time.
+std::u16string barText(const typing::TypingRun& run, std::int64_t nowMs, bool clericalTest);
+// Everything the window shows once the run is over.
+std::u16string resultsText(const typing::TypingRun& run, std::int64_t nowMs, bool clericalTest);
+
+// A number to one decimal, "34.5".
+std::u16string oneDecimal(double value);
+
+} // namespace typing_drill
