@@ -170,17 +170,43 @@ std::optional<int> numberWithin(std::string_view text, int first, int last) {
     return number;
 }
 
+// A file named on the command line, read as UTF-8 whatever the system's narrow encoding
+// (Windows' is its ANSI code page).
+std::filesystem::path pathOf(const std::string& name) {
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 // The characters drill's options, or the fault with them.
 struct CharactersOptions {
     std::optional<CharactersRequest> request;
     std::string error;
 };
 
+bool typingAsked(const Parse& parse) {
+    return parse.isSet(OptionId::typing) || parse.isSet(OptionId::test);
+}
+
+// The Cangjie version of --cangjie, 3 when not given; none for any other.
+std::optional<int> cangjieVersionOf(const Parse& parse) {
+    if (!parse.isSet(OptionId::cangjie))
+        return 3;
+    const auto number = numberWithin(parse.value(OptionId::cangjie), 3, 5);
+    if (number != 3 && number != 5)
+        return std::nullopt;
+    return number;
+}
+
+std::string invalidVersion(const Parse& parse) {
+    return "Invalid Cangjie version '" + parse.value(OptionId::cangjie) + "': 3 or 5.";
+}
+
 CharactersOptions readCharactersOptions(const Parse& parse) {
     const bool characters = parse.isSet(OptionId::characters);
-    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::cangjie) ||
-                        parse.isSet(OptionId::quick)))
-        return {{}, "'--grade', '--cangjie' and '--quick' are options of '--characters'."};
+    if (!characters && parse.isSet(OptionId::grade))
+        return {{}, "'--grade' is an option of '--characters'."};
+    if (!characters && !typingAsked(parse) &&
+        (parse.isSet(OptionId::cangjie) || parse.isSet(OptionId::quick)))
+        return {{}, "'--cangjie' and '--quick' are options of '--characters' and '--typing'."};
     if (parse.isSet(OptionId::quick) && parse.isSet(OptionId::cangjie))
         return {{}, "'--quick' drills Quick codes, which take no '--cangjie' version."};
     if (!characters)
@@ -191,14 +217,36 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
         if (!request.grade)
             return {{}, "Invalid grade '" + parse.value(OptionId::grade) + "': 1 to 6."};
     }
-    if (parse.isSet(OptionId::cangjie)) {
-        const std::string& version = parse.value(OptionId::cangjie);
-        const auto number = numberWithin(version, 3, 5);
-        if (number != 3 && number != 5)
-            return {{}, "Invalid Cangjie version '" + version + "': 3 or 5."};
-        request.cangjieVersion = *number;
-    }
+    const auto version = cangjieVersionOf(parse);
+    if (!version)
+        return {{}, invalidVersion(parse)};
+    request.cangjieVersion = *version;
     request.quick = parse.isSet(OptionId::quick);
+    return {request, {}};
+}
+
+// The typing window's options, or the fault with them.
+struct TypingOptions {
+    std::optional<TypingRequest> request;
+    std::string error;
+};
+
+TypingOptions readTypingOptions(const Parse& parse) {
+    if (!typingAsked(parse))
+        return {};
+    if (parse.isSet(OptionId::characters) || parse.isSet(OptionId::practice))
+        return {{}, "'--typing' and the drills are separate windows: choose one."};
+    if (parse.positional().size() > 1)
+        return {{}, "unexpected argument '" + parse.positional()[1] + "'"};
+    TypingRequest request;
+    if (!parse.positional().empty())
+        request.file = pathOf(parse.positional().front());
+    const auto version = cangjieVersionOf(parse);
+    if (!version)
+        return {{}, invalidVersion(parse)};
+    request.cangjieVersion = *version;
+    request.quick = parse.isSet(OptionId::quick);
+    request.clericalTest = parse.isSet(OptionId::test);
     return {request, {}};
 }
 
@@ -258,12 +306,6 @@ PracticeOptions readPracticeOptions(const Parse& parse) {
     return {request, {}};
 }
 
-// A file named on the command line, read as UTF-8 whatever the system's narrow encoding
-// (Windows' is its ANSI code page).
-std::filesystem::path pathOf(const std::string& name) {
-    return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
 } // namespace
 
 Request read(const std::vector<std::string>& arguments, Offer offer) {
@@ -276,8 +318,11 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     if (parse.isSet(OptionId::version))
         return answered(EXIT_SUCCESS, std::string(programName) + " " + KESTROVA_VERSION + "\n" +
                                           std::string(licenceNotice));
-    if (!parse.positional().empty())
+    if (!parse.positional().empty() && !typingAsked(parse))
         return refused("unexpected argument '" + parse.positional().front() + "'", offer);
+    TypingOptions typing = readTypingOptions(parse);
+    if (!typing.error.empty())
+        return refused(typing.error, offer);
     CharactersOptions characters = readCharactersOptions(parse);
     if (!characters.error.empty())
         return refused(characters.error, offer);
@@ -289,6 +334,7 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     Request request;
     request.characters = characters.request;
     request.practice = practice.request;
+    request.typing = typing.request;
     if (parse.isSet(OptionId::exportHistory))
         request.exportFile = pathOf(parse.value(OptionId::exportHistory));
     if (parse.isSet(OptionId::history))

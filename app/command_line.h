@@ -57,6 +57,18 @@ struct PracticeRequest {
     std::u16string focus;
 };
 
+// --typing [FILE] and --test: the typing window, with its options.
+struct TypingRequest {
+    // The text file to type; none for the built-in text.
+    std::optional<std::filesystem::path> file;
+    // --cangjie N: the version of the codes, 3 or 5.
+    int cangjieVersion = 3;
+    // --quick: Quick codes instead of Cangjie codes.
+    bool quick = false;
+    // --test: the clerical test's five minutes, scored with deductions.
+    bool clericalTest = false;
+};
+
 // What the command line asks of the program. A new option adds its field here and its entry
 // in the option table of command_line.cpp.
 struct Request {
@@ -72,6 +84,8 @@ struct Request {
     std::optional<CharactersRequest> characters;
     // --practice: the radical drill's window with the practice choosing its letters.
     std::optional<PracticeRequest> practice;
+    // --typing or --test: the typing window instead of a drill.
+    std::optional<TypingRequest> typing;
 };
 
 // Reads the arguments after the program's name, in UTF-8 (on Windows too, where they come from

@@ -7,7 +7,11 @@
 #include "app/radical_practice.h"
 #include "app/radical_replay_reading.h"
 #include "app/tell_user.h"
+#include "app/typing_text_reading.h"
 #include "drill/form1.h"
+#include "typing_drill/typing_form.h"
+
+#include <cstdlib>
 
 #include <functional>
 
@@ -25,6 +29,13 @@ int runDrillProgram(ui::Runtime& runtime, const WindowPlatform& platform,
         });
         return platform.runUntilClosed();
     };
+    if (request.typing) {
+        auto text = typingTextOf(*request.typing);
+        if (!text)
+            return EXIT_FAILURE;
+        TypingForm typing(runtime, std::move(*text), typingSettings(*request.typing));
+        return show(typing, nullptr);
+    }
     if (request.characters) {
         HistoryCharacterDrillRecorder characterRecorder(recorder);
         const CharacterDrillSettings settings = characterDrillSettings(*request.characters);

@@ -17,7 +17,7 @@ version) arguments=(--version) ;;
 unknown-option) arguments=(--bogus) error="Unknown option '--bogus'." ;;
 unknown-short-option) arguments=(-x) error="Unknown option '-x'." ;;
 stray-argument) arguments=(lesson.txt) error="unexpected argument 'lesson.txt'" ;;
-grade-without-characters) arguments=(--grade 2) error="'--grade', '--cangjie' and '--quick' are options of '--characters'." ;;
+grade-without-characters) arguments=(--grade 2) error="'--grade' is an option of '--characters'." ;;
 *)
     echo "unknown case $case" >&2
     exit 2
