@@ -31,16 +31,10 @@ std::u16string ascii(std::string_view text) {
 }
 
 std::u16string quoted(char32_t character) {
-    return u"「" + utf16Of(character) + u"」";
-}
-
-std::u16string clockText(std::int64_t ms) {
-    const std::int64_t seconds = ms / 1000;
-    return atLeastTwoDigits(seconds / 60) + u":" + atLeastTwoDigits(seconds % 60);
-}
-
-std::u16string percent(double share) {
-    return decimalText(std::llround(share * 100)) + u"%";
+    std::u16string text(1, u'「');
+    text += utf16Of(character);
+    text += u'」';
+    return text;
 }
 
 std::u16string seconds(std::int64_t ms) {
@@ -139,18 +133,23 @@ std::u16string judgementText(CommitOutcome outcome, const typing::TypingRun& run
     return {};
 }
 
-std::u16string barText(const typing::TypingRun& run, std::int64_t nowMs, bool clericalTest) {
-    std::u16string text = u"時間 " + clockText(run.elapsedMs(nowMs));
-    if (clericalTest)
-        text += u" / " + clockText(typing::testDurationMs);
-    return text + u"　速度 " + decimalText(std::llround(run.charactersPerMinute(nowMs))) +
-           u" 字/分　準確 " + percent(run.accuracy());
+std::u16string clockText(std::int64_t ms) {
+    const std::int64_t seconds = ms / 1000;
+    return atLeastTwoDigits(seconds / 60) + u":" + atLeastTwoDigits(seconds % 60);
+}
+
+std::u16string speedText(const typing::TypingRun& run, std::int64_t nowMs) {
+    return decimalText(std::llround(run.charactersPerMinute(nowMs)));
+}
+
+std::u16string percentText(double share) {
+    return decimalText(std::llround(share * 100)) + u"%";
 }
 
 std::u16string resultsText(const typing::TypingRun& run, std::int64_t nowMs, bool clericalTest) {
     const auto& typed = run.characters();
     std::u16string text = u"速度：每分鐘" + oneDecimal(run.charactersPerMinute(nowMs)) + u"字\n";
-    text += u"準確：" + percent(run.accuracy()) + u"（對" +
+    text += u"準確：" + percentText(run.accuracy()) + u"（對" +
             decimalText(static_cast<std::int64_t>(run.rightCount())) + u"字，錯" +
             decimalText(static_cast<std::int64_t>(run.wrongCount())) + u"字）\n";
     text += u"時間：" + clockText(run.elapsedMs(nowMs)) + u"\n";

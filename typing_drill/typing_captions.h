@@ -15,8 +15,10 @@ std::u16string codeText(const std::string& code);
 std::u16string candidateRowText(const typing::TypingRun& run);
 // The judgement of a commit, naming the character to type where it was missed.
 std::u16string judgementText(typing::CommitOutcome outcome, const typing::TypingRun& run);
-// "時間 01:05　速度 34 字/分　準確 96%", with the test's five minutes after the time.
-std::u16string barText(const typing::TypingRun& run, std::int64_t nowMs, bool clericalTest);
+// The bar's values: "01:05" since the first letter, characters a minute "34", right "96%".
+std::u16string clockText(std::int64_t ms);
+std::u16string speedText(const typing::TypingRun& run, std::int64_t nowMs);
+std::u16string percentText(double share);
 // Everything the window shows once the run is over.
 std::u16string resultsText(const typing::TypingRun& run, std::int64_t nowMs, bool clericalTest);
 

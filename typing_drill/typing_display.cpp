@@ -81,7 +81,9 @@ void TypingForm::showCode() {
 }
 
 void TypingForm::showBar() {
-    statusBar.setCaption(typing_drill::barText(run_, nowMs(), settings_.clericalTest));
+    timeValue.setCaption(typing_drill::clockText(run_.elapsedMs(nowMs())));
+    speedValue.setCaption(typing_drill::speedText(run_, nowMs()));
+    accuracyValue.setCaption(typing_drill::percentText(run_.accuracy()));
 }
 
 void TypingForm::showResults() {

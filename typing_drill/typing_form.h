@@ -64,7 +64,13 @@ public:
     ui::Label codeShown;
     ui::Label candidateRow;
     ui::Label message;
-    ui::Label statusBar;
+    // The bar: the time since the first letter, characters a minute, the share right.
+    ui::Label timeHeading;
+    ui::Label timeValue;
+    ui::Label speedHeading;
+    ui::Label speedValue;
+    ui::Label accuracyHeading;
+    ui::Label accuracyValue;
     ui::Label results;
     ui::InputBox input;
 

@@ -13,6 +13,7 @@ namespace {
 const std::u16string cangjieTitle = u"倉頡打字練習 — Kestrova";
 const std::u16string quickTitle = u"速成打字練習 — Kestrova";
 const std::u16string testTitle = u"中文打字測試 — Kestrova";
+const std::u16string testLimit = u"　限時五分鐘";
 
 std::u16string titleOf(const TypingSettings& settings) {
     if (settings.clericalTest)
@@ -68,6 +69,27 @@ Rect acrossWindow(int top, int height) {
     return {0, top, drillClientSize.width, height};
 }
 
+// The bar along the bottom: each heading in Kai, its value after it in the drills' value face.
+constexpr int barTop = drillClientSize.height - 36;
+constexpr int timeLeft = 12;
+constexpr int timeValueLeft = 76;
+constexpr int speedLeft = 190;
+constexpr int speedValueLeft = 338;
+constexpr int accuracyLeft = 470;
+constexpr int accuracyValueLeft = 534;
+
+LabelDefinition barHeading(int left, std::u16string caption) {
+    return {.placement = {left, barTop, 0, 24},
+            .font = kai(20, colors::teal),
+            .caption = std::move(caption)};
+}
+
+LabelDefinition barValue(int left) {
+    return {.placement = {left, barTop + 1, 0, 22},
+            .font = {faces::arial, 19, colors::red, Charset::ansi},
+            .caption = u""};
+}
+
 LabelDefinition cellLabel(Rect placement, Color color) {
     return {.placement = placement,
             .font = kai(24, color),
@@ -89,7 +111,8 @@ TypingForm::TypingForm(Runtime& runtime, std::u32string text, TypingSettings set
                   {clientRect(), ShapeFigure::rectangle, {colors::aqua, PenStyle::solid, 3}}),
       styleName(*this, {.placement = {12, 8, 120, 24},
                         .font = kai(22, colors::blue),
-                        .caption = styleNameOf(settings.style)}),
+                        .caption = styleNameOf(settings.style) +
+                                   (settings.clericalTest ? testLimit : u"")}),
       escInstruction(*this, {.placement = {500, 10, 175, 19},
                              .font = kai(19, colors::red),
                              .caption = drill_texts::escInstruction,
@@ -112,11 +135,12 @@ TypingForm::TypingForm(Runtime& runtime, std::u32string text, TypingSettings set
                       .caption = u"",
                       .alignment = TextAlignment::centre,
                       .sizing = LabelSizing::fixed}),
-      statusBar(*this, {.placement = acrossWindow(drillClientSize.height - 40, 28),
-                        .font = kai(22, colors::teal),
-                        .caption = u"",
-                        .alignment = TextAlignment::centre,
-                        .sizing = LabelSizing::fixed}),
+      timeHeading(*this, barHeading(timeLeft, u"時間：")),
+      timeValue(*this, barValue(timeValueLeft)),
+      speedHeading(*this, barHeading(speedLeft, u"速度（字/分）：")),
+      speedValue(*this, barValue(speedValueLeft)),
+      accuracyHeading(*this, barHeading(accuracyLeft, u"準確：")),
+      accuracyValue(*this, barValue(accuracyValueLeft)),
       results(*this,
               {.placement = {16, 16, drillClientSize.width - 32, drillClientSize.height - 32},
                .font = kai(20, colors::windowText),

@@ -30,6 +30,11 @@ protected:
     std::u16string shownText(std::size_t row) const;
     std::u16string shownTyped(std::size_t row) const;
     ui::Color typedColour(std::size_t row, std::size_t column) const;
+    // The bar's time, speed and accuracy, separated by blanks.
+    std::u16string bar() const {
+        return form->timeValue.caption() + u" " + form->speedValue.caption() + u" " +
+               form->accuracyValue.caption();
+    }
     // The cell of the grid the character to type is framed in, as row and column.
     std::pair<std::size_t, std::size_t> markedCell() const;
 

@@ -26,7 +26,7 @@ TEST_F(TypingWindow, LineTypedRightFromTheTablesCodes) {
     EXPECT_EQ(shownText(0), u"我們今天學倉頡");
     EXPECT_EQ(shownTyped(0), u"");
     EXPECT_EQ(markedCell(), std::make_pair(std::size_t{0}, std::size_t{0}));
-    EXPECT_EQ(form->statusBar.caption(), u"時間 00:00　速度 0 字/分　準確 100%");
+    EXPECT_EQ(bar(), u"00:00 0 100%");
 
     for (int i = 0; i < 6; ++i) {
         typeCurrentFromTheTable();
@@ -38,7 +38,7 @@ TEST_F(TypingWindow, LineTypedRightFromTheTablesCodes) {
     EXPECT_EQ(markedCell(), std::make_pair(std::size_t{0}, std::size_t{6}));
     // Six characters committed within the twelve seconds since the first letter, the bar
     // brought up to date each second: 30 a minute.
-    EXPECT_EQ(form->statusBar.caption(), u"時間 00:12　速度 30 字/分　準確 100%");
+    EXPECT_EQ(bar(), u"00:12 30 100%");
     EXPECT_FALSE(form->ended());
 
     typeCurrentFromTheTable();
@@ -184,12 +184,13 @@ TEST_F(TypingWindow, CangjieFiveCodesTheVersionsOwnWay) {
 TEST_F(TypingWindow, ClericalTestEndsAtFiveMinutesAndIsScored) {
     start(std::u32string(130, U'日'), {.clericalTest = true});
     EXPECT_EQ(form->caption(), u"中文打字測試 — Kestrova");
+    EXPECT_EQ(form->styleName.caption(), u"倉頡第三代　限時五分鐘");
     for (int i = 0; i < 103; ++i) {
         type(u"a ");
         runtime.advance(2000);
     }
     type(u"l ");
-    EXPECT_EQ(form->statusBar.caption().substr(0, 16), u"時間 03:26 / 05:00");
+    EXPECT_EQ(bar(), u"03:26 30 99%");
     runtime.advance(5 * 60 * 1000 - 206'000 - 1);
     EXPECT_FALSE(form->ended());
     runtime.advance(1);
