@@ -41,8 +41,22 @@ std::u16string seconds(std::int64_t ms) {
     return oneDecimal(static_cast<double>(ms) / 1000) + secondsUnit;
 }
 
+// "（言 yr＋射 hhi）"
+std::u16string partsText(const characters::CodeParts& parts) {
+    std::u16string text(1, u'（');
+    text += utf16Of(parts.head.character);
+    text += u' ';
+    text += ascii(parts.head.letters);
+    text += u'＋';
+    text += utf16Of(parts.body.character);
+    text += u' ';
+    text += ascii(parts.body.letters);
+    text += u'）';
+    return text;
+}
+
 // The character's codes in the style; for a Cangjie code its parts where they are known:
-// "謝 YHHI（言 YR＋射 HHI）".
+// "yhhi（言 yr＋射 hhi）".
 std::u16string codesAndParts(char32_t character, characters::CodeStyle style) {
     std::u16string text;
     for (const std::string& code : typing::codesOf(character, style)) {
@@ -56,9 +70,7 @@ std::u16string codesAndParts(char32_t character, characters::CodeStyle style) {
                                  ? characters::CangjieVersion::Five
                                  : characters::CangjieVersion::Three;
         if (const auto parts = characters::partsOf(*entry, version, code))
-            text += u"（" + utf16Of(parts->head.character) + u" " + ascii(parts->head.letters) +
-                    u"＋" + utf16Of(parts->body.character) + u" " + ascii(parts->body.letters) +
-                    u"）";
+            text += partsText(*parts);
     }
     return text;
 }
