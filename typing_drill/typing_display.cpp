@@ -33,46 +33,60 @@ std::int64_t TypingForm::nowMs() {
 }
 
 // The line of the character to type is the second shown (the first at the start), so the line
-// typed last stays in sight.
+// typed last stays in sight. Unless the lines shown change, only the cells from the character
+// to type when last shown to the one to type now can have changed.
 void TypingForm::showText() {
-    const std::size_t currentLine = typing::lineHolding(lines_, run_.current());
+    const std::size_t current = run_.current();
+    const std::size_t currentLine = typing::lineHolding(lines_, current);
     const std::size_t lastFirst = lines_.size() > shownLines ? lines_.size() - shownLines : 0;
-    firstShownLine_ = std::min(currentLine > 0 ? currentLine - 1 : 0, lastFirst);
-    const auto& typed = run_.characters();
-    bool marked = false;
-    for (std::size_t row = 0; row < shownLines; ++row) {
-        const std::size_t lineIndex = firstShownLine_ + row;
-        for (std::size_t column = 0; column < columns; ++column) {
-            Cell& cell = *cells[row * columns + column];
-            std::u16string text;
-            std::u16string committed;
-            ui::Color textColour = ui::colors::windowText;
-            ui::Color typedColour = ui::colors::blue;
-            if (lineIndex < lines_.size() &&
-                lines_[lineIndex].begin + column < lines_[lineIndex].end) {
-                const std::size_t position = lines_[lineIndex].begin + column;
-                const typing::TypedCharacter& character = typed[position];
-                text = character_drill::utf16Of(character.expected);
-                if (character.judgement == Judgement::skipped)
-                    textColour = ui::colors::gray;
-                else if (character.judgement != Judgement::pending)
-                    committed = character_drill::utf16Of(character.committed);
-                typedColour = colourOf(character.judgement);
-                if (position == run_.current()) {
-                    currentMark.setBounds({cell.textCharacter.left() - 1,
-                                           cell.textCharacter.placement().top - 1,
-                                           cell.textCharacter.placement().width + 2,
-                                           2 * cell.textCharacter.placement().height + 2});
-                    marked = true;
-                }
-            }
-            cell.textCharacter.setFontColor(textColour);
-            cell.textCharacter.setCaption(std::move(text));
-            cell.typedCharacter.setFontColor(typedColour);
-            cell.typedCharacter.setCaption(std::move(committed));
+    const std::size_t first = std::min(currentLine > 0 ? currentLine - 1 : 0, lastFirst);
+    if (!textShown_ || first != firstShownLine_) {
+        firstShownLine_ = first;
+        for (std::size_t row = 0; row < shownLines; ++row)
+            for (std::size_t column = 0; column < columns; ++column)
+                showCell(row, column);
+    } else {
+        for (std::size_t position = shownCurrent_; position <= current; ++position) {
+            const std::size_t line = typing::lineHolding(lines_, position);
+            if (line >= first && line < first + shownLines && position >= lines_[line].begin)
+                showCell(line - first, position - lines_[line].begin);
         }
     }
+    textShown_ = true;
+    shownCurrent_ = current;
+    const bool marked = currentLine < lines_.size() && currentLine - first < shownLines;
+    if (marked) {
+        const ui::Label& cell =
+            cells[(currentLine - first) * columns + current - lines_[currentLine].begin]
+                ->textCharacter;
+        const ui::Rect place = cell.placement();
+        currentMark.setBounds(
+            {place.left - 1, place.top - 1, place.width + 2, 2 * place.height + 2});
+    }
     currentMark.setVisible(marked);
+}
+
+void TypingForm::showCell(std::size_t row, std::size_t column) {
+    Cell& cell = *cells[row * columns + column];
+    const std::size_t lineIndex = firstShownLine_ + row;
+    std::u16string text;
+    std::u16string committed;
+    ui::Color textColour = ui::colors::windowText;
+    ui::Color typedColour = ui::colors::blue;
+    if (lineIndex < lines_.size() && lines_[lineIndex].begin + column < lines_[lineIndex].end) {
+        const typing::TypedCharacter& character =
+            run_.characters()[lines_[lineIndex].begin + column];
+        text = character_drill::utf16Of(character.expected);
+        if (character.judgement == Judgement::skipped)
+            textColour = ui::colors::gray;
+        else if (character.judgement != Judgement::pending)
+            committed = character_drill::utf16Of(character.committed);
+        typedColour = colourOf(character.judgement);
+    }
+    cell.textCharacter.setFontColor(textColour);
+    cell.textCharacter.setCaption(std::move(text));
+    cell.typedCharacter.setFontColor(typedColour);
+    cell.typedCharacter.setCaption(std::move(committed));
 }
 
 void TypingForm::showCode() {

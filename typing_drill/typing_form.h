@@ -88,6 +88,7 @@ private:
 
     // What the elements show (typing_display.cpp).
     void showText();
+    void showCell(std::size_t row, std::size_t column);
     void showCode();
     void showBar();
     void showResults();
@@ -97,5 +98,8 @@ private:
     typing::TypingRun run_;
     std::vector<typing::TextLine> lines_;
     std::size_t firstShownLine_ = 0;
+    // Whether the grid shows the text yet, and the character to type it was last shown with.
+    bool textShown_ = false;
+    std::size_t shownCurrent_ = 0;
     bool ended_ = false;
 };

@@ -1,5 +1,5 @@
 // The characters drill's first frame against the radical drill's, on a new and a year-long
-// history.
+// history; the typing window's against the radical drill's.
 #include "bench/window_startup/characters_against_radicals.h"
 
 #include "bench/history/year_history.h"
@@ -14,10 +14,14 @@ namespace window_startup {
 
 void measureCharactersAgainstRadicals(const std::string& display, screen_driver::XConnection& x,
                                       int runs) {
-    std::map<std::string, Series> series = measureInTurns(
-        {drill("drill", KESTROVA_PROGRAM), charactersDrill()}, display, x, runs, true);
+    std::map<std::string, Series> series =
+        measureInTurns({drill("drill", KESTROVA_PROGRAM), charactersDrill(), typingWindow()},
+                       display, x, runs, true);
     printRatio("Start-up, exec to first painted frame: characters drill / radical drill",
                series["characters"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
+               charactersStartupGoal);
+    printRatio("Start-up, exec to first painted frame: typing window / radical drill",
+               series["typing"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
                charactersStartupGoal);
 
     const scratch::TemporaryFolder yearHome;

@@ -7,7 +7,8 @@
 namespace window_startup {
 
 // The characters drill's first frame against the radical drill's, each program stopped there:
-// with the run's new history, then both with a year-long one in a home of their own.
+// with the run's new history, then both with a year-long one in a home of their own; with the
+// first, the typing window's first frame on its built-in text.
 void measureCharactersAgainstRadicals(const std::string& display, screen_driver::XConnection& x,
                                       int runs);
 

@@ -36,6 +36,8 @@ StartedProgram bareWindow();
 StartedProgram drillAtFastestPace(const char* name, std::string path);
 // The characters drill's window, on the default version (Cangjie 3).
 StartedProgram charactersDrill(std::optional<std::filesystem::path> home = std::nullopt);
+// The typing window on its built-in text, in Cangjie 3.
+StartedProgram typingWindow();
 
 #ifdef WINDOWS_PROGRAM
 // The prefix and wrapper every Windows program of the benchmark runs under.
