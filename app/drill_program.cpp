@@ -30,7 +30,8 @@ int runDrillProgram(ui::Runtime& runtime, const WindowPlatform& platform,
         return platform.runUntilClosed();
     };
     if (request.typing) {
-        auto text = typingTextOf(*request.typing);
+        auto text =
+            typingTextOf(*request.typing, static_cast<std::uint64_t>(runtime.monotonicNow()));
         if (!text)
             return EXIT_FAILURE;
         TypingForm typing(runtime, std::move(*text), typingSettings(*request.typing));

@@ -1,75 +1,62 @@
 #include "app/typing_text_reading.h"
 
 #include "app/tell_user.h"
+#include "typing_texts/passages.h"
+#include "typing_texts/practice_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <random>
+#include <string_view>
+#include <variant>
 
 namespace {
 
-// A few lines of our own, typed until the built-in words and passages come.
-constexpr char32_t builtInText[] = U"倉頡輸入法以字形取碼，每個字最多五碼。\n"
-                                   U"學會了二十四個字母，再學字首和字身的拆法，打字就會愈來愈快。\n"
-                                   U"每天練習十分鐘，一個月後每分鐘可以打二十個字以上。";
+// How many passages are typed one after the other when no file is named.
+constexpr int passagesTyped = 3;
+// The passages within every grade step: the learner's steps are not yet known here.
+constexpr int everyGradeStep = 7;
 
-// The byte order mark some editors write first.
-constexpr char32_t byteOrderMark = 0xFEFF;
+void appendUtf32(std::u32string& text, std::u16string_view utf16) {
+    for (std::size_t at = 0; at < utf16.size(); ++at) {
+        const char16_t unit = utf16[at];
+        if (unit >= 0xD800 && unit < 0xDC00 && at + 1 < utf16.size() && utf16[at + 1] >= 0xDC00 &&
+            utf16[at + 1] < 0xE000) {
+            text.push_back(0x10000 + ((char32_t{unit} - 0xD800) << 10) +
+                           (char32_t{utf16[at + 1]} - 0xDC00));
+            ++at;
+        } else {
+            text.push_back(unit);
+        }
+    }
+}
 
-std::string displayName(const std::filesystem::path& file) {
-    const std::u8string name = file.u8string();
-    return {name.begin(), name.end()};
+void appendLine(std::u32string& text, std::u16string_view line) {
+    if (!text.empty())
+        text.push_back(U'\n');
+    appendUtf32(text, line);
 }
 
 } // namespace
 
-std::optional<std::u32string> decodedUtf8(std::string_view bytes) {
+std::optional<std::u32string> typingTextOf(const command_line::TypingRequest& request,
+                                           std::uint64_t seed) {
     std::u32string text;
-    text.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        const std::size_t length = lead < 0x80             ? 1
-                                   : (lead & 0xE0) == 0xC0 ? 2
-                                   : (lead & 0xF0) == 0xE0 ? 3
-                                   : (lead & 0xF8) == 0xF0 ? 4
-                                                           : 0;
-        if (length == 0 || at + length > bytes.size())
+    if (request.file) {
+        const auto read = typing_texts::readPracticeFile(*request.file);
+        if (const auto* refusal = std::get_if<typing_texts::FileRefusal>(&read)) {
+            tellUser(refusal->line);
             return std::nullopt;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(bytes[at + i]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            point = (point << 6) | (next & 0x3F);
         }
-        constexpr char32_t shortestOf[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < shortestOf[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return std::nullopt;
-        // A NUL does not belong in a text: a binary file.
-        if (point == 0)
-            return std::nullopt;
-        text.push_back(point);
-        at += length;
+        for (const std::u16string& line : std::get<typing_texts::PracticeLines>(read))
+            appendLine(text, line);
+        return text;
     }
-    if (!text.empty() && text.front() == byteOrderMark)
-        text.erase(0, 1);
-    return text;
-}
-
-std::optional<std::u32string> typingTextOf(const command_line::TypingRequest& request) {
-    if (!request.file)
-        return std::u32string(builtInText);
-    std::ifstream in(*request.file, std::ios::binary);
-    if (!in.is_open()) {
-        tellUser(displayName(*request.file) + ": cannot be opened");
-        return std::nullopt;
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    if (request.clericalTest) {
+        appendLine(text, typing_texts::unseenTestPassage({}, random).text);
+        return text;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        tellUser(displayName(*request.file) + ": cannot be read");
-        return std::nullopt;
-    }
-    auto text = decodedUtf8(bytes);
-    if (!text)
-        tellUser(displayName(*request.file) + ": not UTF-8 text");
+    for (int i = 0; i < passagesTyped; ++i)
+        if (const auto drawn = typing_texts::passageWithin(everyGradeStep, random))
+            appendLine(text, drawn->text);
     return text;
 }

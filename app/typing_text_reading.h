@@ -2,14 +2,12 @@
 
 #include "app/command_line.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-// The text the typing window is given: the learner's file where one is named, or else the
-// built-in text. Until the typing texts' own reader lands, the file is read plainly here: a
-// file that cannot be read or is not UTF-8 is told in one line and none is returned.
-std::optional<std::u32string> typingTextOf(const command_line::TypingRequest& request);
-
-// UTF-8 text as code points; none where it is not UTF-8 (a stray byte, an overlong form, a
-// surrogate), so that a picture or a binary is not taken for a text.
-std::optional<std::u32string> decodedUtf8(std::string_view bytes);
+// The text the typing window is given, its lines ended by line feeds: the learner's file where
+// one is named (a file refused is told in one line, and none is returned); for the clerical
+// test a test passage; else built-in passages, drawn with the seed.
+std::optional<std::u32string> typingTextOf(const command_line::TypingRequest& request,
+                                           std::uint64_t seed);

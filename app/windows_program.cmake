@@ -75,3 +75,7 @@ install(FILES ${KESTROVA_SQLITE_NOTICE} DESTINATION . RENAME sqlite-copyright.tx
 # The licences of the character table's sources, from their Debian packages.
 install(FILES ${KESTROVA_CANGJIE_DATABASE_COPYRIGHT} DESTINATION . RENAME cangjie-table-copyright.txt)
 install(FILES ${KESTROVA_UNIHAN_COPYRIGHT} DESTINATION . RENAME unihan-copyright.txt)
+# And those of the typing texts' sources.
+install(FILES ${KESTROVA_ESSAY_COPYRIGHT} DESTINATION . RENAME rime-essay-copyright.txt)
+install(FILES ${KESTROVA_DEBIAN_REFERENCE_COPYRIGHT} DESTINATION .
+        RENAME debian-reference-copyright.txt)

@@ -388,7 +388,7 @@ void TypingTextLaidOut(benchmark::State& state) {
     }
     qtui::QtRuntime runtime;
     for (auto _ : state) {
-        auto text = typingTextOf({.file = file});
+        auto text = typingTextOf({.file = file}, 0);
         if (!text || text->size() != typingTextLength) {
             state.SkipWithError("the text was not read whole");
             break;

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev strace
     libcanberra-dev sound-theme-freedesktop
     libsqlite3-dev
-    python3 libcangjie2-data unicode-data
+    python3 libcangjie2-data unicode-data rime-essay debian-reference-zh-tw
     fonts-arphic-ukai fonts-liberation2 fonts-dejavu-core libfontconfig-dev
     xvfb xauth x11-utils libx11-dev libxtst-dev
     weston qt6-wayland

@@ -27,7 +27,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrova
 vendor_key='HKCU\Software\The Kestrova developers'
 machine_uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrova'
 window_title='Velquist   Tarnwick'
-shipped_files='LICENSE cangjie-table-copyright.txt kestrova.exe sqlite-copyright.txt ukai-copyright.txt ukai.ttc unihan-copyright.txt'
+shipped_files='LICENSE cangjie-table-copyright.txt debian-reference-copyright.txt kestrova.exe rime-essay-copyright.txt sqlite-copyright.txt ukai-copyright.txt ukai.ttc unihan-copyright.txt'
 history_text='the learner history, planted before the installation'
 
 fail() {
@@ -159,7 +159,7 @@ install)
     } >"$folders"
     load_folders
     installed=$(files_of "$install_dir")
-    [ "$installed" = "LICENSE Uninstall.exe cangjie-table-copyright.txt kestrova.exe sqlite-copyright.txt ukai-copyright.txt ukai.ttc unihan-copyright.txt" ] ||
+    [ "$installed" = "LICENSE Uninstall.exe cangjie-table-copyright.txt debian-reference-copyright.txt kestrova.exe rime-essay-copyright.txt sqlite-copyright.txt ukai-copyright.txt ukai.ttc unihan-copyright.txt" ] ||
         fail "the installation folder holds: $installed"
     for file in $shipped_files; do
         cmp -s "$install_dir/$file" "$staged/$file" ||

@@ -360,14 +360,20 @@ def write_table(output, characters, places, sources):
         out.write("} // namespace characters\n")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def add_source_arguments(parser):
+    """The arguments that name the table's sources, for Sources; the scripts that build on the
+    table's characters take them too."""
     parser.add_argument("--cangjie", required=True, help="libcangjie's cangjie.db")
     parser.add_argument("--unihan", required=True, help="Unihan_DictionaryLikeData.txt.bz2")
     parser.add_argument("--variants", required=True, help="Unihan_Variants.txt.bz2")
     parser.add_argument("--irg-sources", required=True, help="Unihan_IRGSources.txt.bz2")
     parser.add_argument("--radicals", required=True, help="Unicode's CJKRadicals.txt")
     parser.add_argument("--letters", required=True, help="base/letters.h, the letters' radicals")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    add_source_arguments(parser)
     parser.add_argument("--output", required=True, help="the C++ source file to write")
     arguments = parser.parse_args()
     try:
