@@ -15,18 +15,6 @@ namespace {
 const std::u16string cangjieTitle = u"倉頡字碼練習 — Kestrova";
 const std::u16string quickTitle = u"速成字碼練習 — Kestrova";
 
-std::u16string styleName(characters::CodeStyle style) {
-    switch (style) {
-    case characters::CodeStyle::Cangjie3:
-        return u"倉頡第三代";
-    case characters::CodeStyle::Cangjie5:
-        return u"倉頡第五代";
-    case characters::CodeStyle::Quick:
-        break;
-    }
-    return u"速成";
-}
-
 Font kai(int pixelHeight, Color color, Charset charset = Charset::chineseBig5) {
     return {faces::kai, pixelHeight, color, charset};
 }
@@ -92,7 +80,7 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
       timeValue(*this, {.placement = {75, 85, 49, 22}, .font = valueFont, .caption = u"00:00"}),
       versionName(*this, {.placement = {10, 125, 120, 24},
                           .font = kai(24, colors::blue),
-                          .caption = styleName(settings.style)}),
+                          .caption = std::u16string(characters::styleName(settings.style))}),
       powerHeading(*this,
                    {.placement = {616, 8, 30, 13}, .font = powerHeadingFont, .caption = u"Power"}),
       powerValue(*this, {.placement = {655, 5, 26, 27},

@@ -31,6 +31,18 @@ std::vector<CodeSlot> codesIn(const CharacterEntry& entry, CodeStyle style) {
     return quick;
 }
 
+std::u16string_view styleName(CodeStyle style) {
+    switch (style) {
+    case CodeStyle::Cangjie3:
+        return u"倉頡第三代";
+    case CodeStyle::Cangjie5:
+        return u"倉頡第五代";
+    case CodeStyle::Quick:
+        break;
+    }
+    return u"速成";
+}
+
 int recordedNumberOf(CodeStyle style) {
     switch (style) {
     case CodeStyle::Cangjie3:

@@ -21,18 +21,6 @@ std::u16string titleOf(const TypingSettings& settings) {
     return settings.style == characters::CodeStyle::Quick ? quickTitle : cangjieTitle;
 }
 
-std::u16string styleNameOf(characters::CodeStyle style) {
-    switch (style) {
-    case characters::CodeStyle::Cangjie3:
-        return u"倉頡第三代";
-    case characters::CodeStyle::Cangjie5:
-        return u"倉頡第五代";
-    case characters::CodeStyle::Quick:
-        break;
-    }
-    return u"速成";
-}
-
 Font kai(int pixelHeight, Color color) {
     return {faces::kai, pixelHeight, color, Charset::chineseBig5};
 }
@@ -111,7 +99,7 @@ TypingForm::TypingForm(Runtime& runtime, std::u32string text, TypingSettings set
                   {clientRect(), ShapeFigure::rectangle, {colors::aqua, PenStyle::solid, 3}}),
       styleName(*this, {.placement = {12, 8, 120, 24},
                         .font = kai(22, colors::blue),
-                        .caption = styleNameOf(settings.style) +
+                        .caption = std::u16string(characters::styleName(settings.style)) +
                                    (settings.clericalTest ? testLimit : u"")}),
       escInstruction(*this, {.placement = {500, 10, 175, 19},
                              .font = kai(19, colors::red),
