@@ -8,6 +8,9 @@
 // The texts the typing window shows, made from the run.
 namespace typing_drill {
 
+// Said where the text holds no character with a code.
+inline const std::u16string nothingToType = u"這段文字沒有要打的中文字，按ESC鍵離開";
+
 // The code typed so far as its radicals and its letters, "日月 · A B"; empty for no code.
 std::u16string codeText(const std::string& code);
 // The page of candidates shown, "1日 2曰", with the page "（1/3）" where there are more; what

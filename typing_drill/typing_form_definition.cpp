@@ -4,6 +4,7 @@
 #include "base/drill_texts.h"
 #include "base/faces.h"
 #include "typing/clerical_test.h"
+#include "typing_drill/typing_captions.h"
 #include "ui/drill_client_size.h"
 
 using namespace ui;
@@ -156,6 +157,9 @@ TypingForm::TypingForm(Runtime& runtime, std::u32string text, TypingSettings set
         showText();
         showCode();
         showBar();
+        // A text of Latin letters, digits and punctuation alone: shown, with nothing to type.
+        if (run_.finished())
+            message.setCaption(typing_drill::nothingToType);
     });
     setOnActivate([this](Form&) { input.setFocus(); });
 }

@@ -134,6 +134,18 @@ TEST_F(TypingWindow, WhatHasNoCodeIsShownAndSkipped) {
     EXPECT_EQ(shownTyped(0), u"__________是_倉頡_的第_代");
 }
 
+TEST_F(TypingWindow, TextWithNothingToTypeSaysSoAndEscLeaves) {
+    start(U"Cangjie 3, 5.\n123！");
+    EXPECT_EQ(form->message.caption(), u"這段文字沒有要打的中文字，按ESC鍵離開");
+    EXPECT_FALSE(form->currentMark.visible());
+    type(u"a ");
+    EXPECT_EQ(form->run().committedCount(), 0u);
+    runtime.answerNextBox({.ok = true, .whileOpen = {}});
+    type(esc);
+    EXPECT_TRUE(form->ended());
+    EXPECT_TRUE(contains(form->results.caption(), u"對0字，錯0字"));
+}
+
 TEST_F(TypingWindow, LongTextScrollsWithTheLineTyped) {
     start(U"一\n二\n三\n四\n五\n六");
     EXPECT_EQ(shownText(0), u"一");
