@@ -28,9 +28,12 @@ Request answered(int status, std::string output, std::string error = {}) {
     return request;
 }
 
+// A focus that names no radical: the practice was asked for, but for nothing it can ask.
+constexpr int invalidFocusStatus = 2;
+
 // One line saying what is wrong, then the usage, on standard error.
-Request refused(std::string_view error, Offer offer) {
-    return answered(EXIT_FAILURE, {},
+Request refused(std::string_view error, Offer offer, int status = EXIT_FAILURE) {
+    return answered(status, {},
                     std::string(programName) + ": " + std::string(error) + "\n" + helpText(offer));
 }
 
@@ -186,7 +189,7 @@ bool typingAsked(const Parse& parse) {
     return parse.isSet(OptionId::typing) || parse.isSet(OptionId::test);
 }
 
-// The Cangjie version of --cangjie, 3 when not given; none for any other.
+// The version --cangjie names, 3 when it is not given; none for another value.
 std::optional<int> cangjieVersionOf(const Parse& parse) {
     if (!parse.isSet(OptionId::cangjie))
         return 3;
@@ -196,17 +199,24 @@ std::optional<int> cangjieVersionOf(const Parse& parse) {
     return number;
 }
 
-std::string invalidVersion(const Parse& parse) {
+std::string invalidCangjieVersion(const Parse& parse) {
     return "Invalid Cangjie version '" + parse.value(OptionId::cangjie) + "': 3 or 5.";
 }
 
 CharactersOptions readCharactersOptions(const Parse& parse) {
     const bool characters = parse.isSet(OptionId::characters);
+    const bool card = parse.isSet(OptionId::card);
     if (!characters && parse.isSet(OptionId::grade))
         return {{}, "'--grade' is an option of '--characters'."};
-    if (!characters && !typingAsked(parse) &&
-        (parse.isSet(OptionId::cangjie) || parse.isSet(OptionId::quick)))
-        return {{}, "'--cangjie' and '--quick' are options of '--characters' and '--typing'."};
+    if (!characters && !typingAsked(parse) && parse.isSet(OptionId::quick))
+        return {{}, "'--quick' is an option of '--characters' and '--typing'."};
+    if (!characters && !typingAsked(parse) && !parse.isSet(OptionId::shapes) && !card &&
+        parse.isSet(OptionId::cangjie))
+        return {{},
+                "'--cangjie' is an option of '--characters', '--shapes', '--typing' and "
+                "'--card'."};
+    if (characters && card)
+        return {{}, "'--card' writes a file and opens no drill: leave out '--characters'."};
     if (parse.isSet(OptionId::quick) && parse.isSet(OptionId::cangjie))
         return {{}, "'--quick' drills Quick codes, which take no '--cangjie' version."};
     if (!characters)
@@ -217,9 +227,9 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
         if (!request.grade)
             return {{}, "Invalid grade '" + parse.value(OptionId::grade) + "': 1 to 6."};
     }
-    const auto version = cangjieVersionOf(parse);
+    const std::optional<int> version = cangjieVersionOf(parse);
     if (!version)
-        return {{}, invalidVersion(parse)};
+        return {{}, invalidCangjieVersion(parse)};
     request.cangjieVersion = *version;
     request.quick = parse.isSet(OptionId::quick);
     return {request, {}};
@@ -234,20 +244,42 @@ struct TypingOptions {
 TypingOptions readTypingOptions(const Parse& parse) {
     if (!typingAsked(parse))
         return {};
-    if (parse.isSet(OptionId::characters) || parse.isSet(OptionId::practice))
+    if (parse.isSet(OptionId::characters) || parse.isSet(OptionId::practice) ||
+        parse.isSet(OptionId::shapes))
         return {{}, "'--typing' and the drills are separate windows: choose one."};
+    if (parse.isSet(OptionId::card))
+        return {{}, "'--card' writes a file and opens no window: leave out '--typing'."};
     if (parse.positional().size() > 1)
         return {{}, "unexpected argument '" + parse.positional()[1] + "'"};
     TypingRequest request;
     if (!parse.positional().empty())
         request.file = pathOf(parse.positional().front());
-    const auto version = cangjieVersionOf(parse);
+    const std::optional<int> version = cangjieVersionOf(parse);
     if (!version)
-        return {{}, invalidVersion(parse)};
+        return {{}, invalidCangjieVersion(parse)};
     request.cangjieVersion = *version;
     request.quick = parse.isSet(OptionId::quick);
     request.clericalTest = parse.isSet(OptionId::test);
     return {request, {}};
+}
+
+// The shapes drill's options, or the fault with them.
+struct ShapesOptions {
+    std::optional<ShapesRequest> request;
+    std::string error;
+};
+
+ShapesOptions readShapesOptions(const Parse& parse) {
+    if (!parse.isSet(OptionId::shapes))
+        return {};
+    if (parse.isSet(OptionId::characters) || parse.isSet(OptionId::practice))
+        return {{},
+                "'--shapes' is a drill of its own: choose one of '--shapes', "
+                "'--characters' and '--practice'."};
+    const std::optional<int> version = cangjieVersionOf(parse);
+    if (!version)
+        return {{}, invalidCangjieVersion(parse)};
+    return {ShapesRequest{.cangjieVersion = *version}, {}};
 }
 
 // The letters a --focus value names: radicals, or letters in either case, in UTF-8; none when
@@ -280,10 +312,11 @@ std::optional<std::u16string> focusLetters(std::string_view named) {
     return letters;
 }
 
-// The practice's options, or the fault with them.
+// The practice's options, or the fault with them and the status it ends with.
 struct PracticeOptions {
     std::optional<PracticeRequest> request;
     std::string error;
+    int status = EXIT_FAILURE;
 };
 
 PracticeOptions readPracticeOptions(const Parse& parse) {
@@ -300,7 +333,8 @@ PracticeOptions readPracticeOptions(const Parse& parse) {
         if (!letters)
             return {{},
                     "Invalid focus '" + parse.value(OptionId::focus) +
-                        "': radicals or their letters, such as 心尸山 or psu."};
+                        "': radicals or their letters, such as 心尸山 or psu.",
+                    invalidFocusStatus};
         request.focus = *letters;
     }
     return {request, {}};
@@ -328,18 +362,28 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
         return refused(characters.error, offer);
     PracticeOptions practice = readPracticeOptions(parse);
     if (!practice.error.empty())
-        return refused(practice.error, offer);
+        return refused(practice.error, offer, practice.status);
+    ShapesOptions shapes = readShapesOptions(parse);
+    if (!shapes.error.empty())
+        return refused(shapes.error, offer);
     if (parse.isSet(OptionId::history) && !parse.isSet(OptionId::exportHistory))
         return refused("'--history' is an option of '--export'.", offer);
     Request request;
     request.characters = characters.request;
     request.practice = practice.request;
+    request.shapes = shapes.request;
     request.typing = typing.request;
     if (parse.isSet(OptionId::exportHistory))
         request.exportFile = pathOf(parse.value(OptionId::exportHistory));
     if (parse.isSet(OptionId::history))
         request.historyFile = pathOf(parse.value(OptionId::history));
     request.progress = parse.isSet(OptionId::progress);
+    if (parse.isSet(OptionId::card)) {
+        const std::optional<int> version = cangjieVersionOf(parse);
+        if (!version)
+            return refused(invalidCangjieVersion(parse), offer);
+        request.card = CardRequest{pathOf(parse.value(OptionId::card)), *version};
+    }
     return request;
 }
 

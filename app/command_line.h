@@ -50,6 +50,12 @@ struct CharactersRequest {
     bool quick = false;
 };
 
+// --shapes: the auxiliary shapes drill instead of the radicals'.
+struct ShapesRequest {
+    // --cangjie N: the version whose shapes are drilled, 3 or 5.
+    int cangjieVersion = 3;
+};
+
 // --practice: the radical drill with each letter chosen by the practice from the history.
 struct PracticeRequest {
     // --focus LIST: the letters the practice keeps to ('a'..'y'), from radicals or letters;
@@ -69,6 +75,13 @@ struct TypingRequest {
     bool clericalTest = false;
 };
 
+// --card FILE: the reference card written to FILE instead of opening a window.
+struct CardRequest {
+    std::filesystem::path file;
+    // --cangjie N: the version whose shapes it shows, 3 or 5.
+    int cangjieVersion = 3;
+};
+
 // What the command line asks of the program. A new option adds its field here and its entry
 // in the option table of command_line.cpp.
 struct Request {
@@ -82,10 +95,14 @@ struct Request {
     bool progress = false;
     // --characters: open the characters drill's window instead of the radical drill's.
     std::optional<CharactersRequest> characters;
+    // --shapes: open the auxiliary shapes drill's window instead of the radical drill's.
+    std::optional<ShapesRequest> shapes;
     // --practice: the radical drill's window with the practice choosing its letters.
     std::optional<PracticeRequest> practice;
     // --typing or --test: the typing window instead of a drill.
     std::optional<TypingRequest> typing;
+    // --card FILE: write the reference card and exit.
+    std::optional<CardRequest> card;
 };
 
 // Reads the arguments after the program's name, in UTF-8 (on Windows too, where they come from

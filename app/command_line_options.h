@@ -12,6 +12,7 @@ enum class OptionId {
     help,
     version,
     characters,
+    shapes,
     grade,
     cangjie,
     quick,
@@ -21,7 +22,8 @@ enum class OptionId {
     test,
     exportHistory,
     history,
-    progress
+    progress,
+    card
 };
 
 struct Option {
@@ -44,6 +46,12 @@ inline constexpr std::array options{
            {},
            "Open the characters drill instead: type each character shown by its Cangjie code, "
            "letter by letter, starting with the first school grade."},
+    Option{OptionId::shapes,
+           {"shapes"},
+           {},
+           "Open the auxiliary shapes drill instead: type the letter of each shape shown, with "
+           "its example characters, the shapes of a letter group once the radical drill's "
+           "history knows the radicals of the group before."},
     Option{OptionId::grade,
            {"grade"},
            "N",
@@ -52,7 +60,7 @@ inline constexpr std::array options{
            {"cangjie"},
            "N",
            "With --characters, --typing or --test, the codes of Cangjie version N (3 or 5; 3 "
-           "when not given)."},
+           "when not given); with --shapes or --card, the shapes of that version."},
     Option{OptionId::quick,
            {"quick"},
            {},
@@ -101,6 +109,12 @@ inline constexpr std::array options{
            "share of right answers and median time, the radicals most often confused, and the "
            "totals. It reads the history and never writes it.",
            &Offer::progress},
+    Option{OptionId::card,
+           {"card"},
+           "FILE",
+           "Write the reference card to FILE and exit: the keyboard with each letter's radical "
+           "and auxiliary shapes on its key, and the shapes in example characters; as PNG, an "
+           "A4 page at 300 dpi, or as SVG, by the ending of FILE's name."},
 };
 
 // Whether the offer holds the option.

@@ -6,9 +6,11 @@
 #include "app/history_location.h"
 #include "app/radical_practice.h"
 #include "app/radical_replay_reading.h"
+#include "app/shape_replay_reading.h"
 #include "app/tell_user.h"
 #include "app/typing_text_reading.h"
 #include "drill/form1.h"
+#include "shape_drill/shape_drill_form.h"
 #include "typing_drill/typing_form.h"
 
 #include <cstdlib>
@@ -48,6 +50,21 @@ int runDrillProgram(ui::Runtime& runtime, const WindowPlatform& platform,
                     [&characterDrill, style = characters::recordedNumberOf(settings.style)] {
                         characterDrill.replayPastAnswers(readPastCharacterAnswersOfHistory(style));
                     });
+    }
+    if (request.shapes) {
+        HistoryShapeDrillRecorder shapeRecorder(recorder);
+        const int version = request.shapes->cangjieVersion;
+        ShapeDrillForm shapeDrill(runtime,
+                                  {.cangjieVersion = version,
+                                   .seed = static_cast<std::uint64_t>(runtime.monotonicNow())});
+        shapeDrill.setRecorder(shapeRecorder);
+        // The groups open and the choice of shapes come from the history, read before the
+        // first question.
+        return show(shapeDrill, [&shapeDrill, &runtime, version] {
+            const ShapeDrillHistory read = readShapeDrillHistory(version);
+            shapeDrill.replayHistory(read.knownRadicals, read.shapeAnswers,
+                                     runtime.localDateTime());
+        });
     }
     HistoryDrillRecorder drillRecorder(recorder, request.practice ? history::DrillKind::practice
                                                                   : history::DrillKind::plain);

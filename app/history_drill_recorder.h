@@ -3,6 +3,7 @@
 #include "character_drill/character_drill_recorder.h"
 #include "drill/drill_recorder.h"
 #include "history/history_recorder.h"
+#include "shape_drill/shape_drill_recorder.h"
 
 // The drills' recorders that keep their history: where the drill and the history meet, each call
 // of the drill's handlers goes on to the history's recorder.
@@ -38,6 +39,21 @@ public:
         history_.characterAnswered(answer);
     }
     void drillEnded(const DrillEnd& end) override { history_.characterDrillEnded(end); }
+
+private:
+    history::HistoryRecorder& history_;
+};
+
+// The shapes drill's recorder that keeps its history, in the same file.
+class HistoryShapeDrillRecorder final : public ShapeDrillRecorder {
+public:
+    explicit HistoryShapeDrillRecorder(history::HistoryRecorder& history) : history_(history) {}
+
+    void drillStarted(double localDateTime, ui::Instant at, int version) override {
+        history_.shapeDrillStarted(localDateTime, at, version);
+    }
+    void answerJudged(const ShapeAnswer& answer) override { history_.shapeAnswered(answer); }
+    void drillEnded(const DrillEnd& end) override { history_.shapeDrillEnded(end); }
 
 private:
     history::HistoryRecorder& history_;

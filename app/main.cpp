@@ -1,7 +1,9 @@
 // The program's entry: the command line first, then the drill's one window on the Qt runtime
 // (or, asked for, the progress window or the characters drill's window), until the window
-// closes.
+// closes; or the reference card written to a file.
 #include "app/after_first_frame.h"
+#include "app/card_file.h"
+#include "app/card_png.h"
 #include "app/command_line.h"
 #include "app/display_rule.h"
 #include "app/drill_program.h"
@@ -13,6 +15,7 @@
 #include "ui/qt/qt_runtime.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +35,16 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(
         QString::fromUtf8(command_line::programName.data(),
                           static_cast<qsizetype>(command_line::programName.size())));
+    if (request.card) {
+        // The card opens no window: a PNG is painted offscreen, with or without a display.
+        return writeCardFile(request.card->file, request.card->cangjieVersion,
+                             [&](const progress::Card& card) {
+                                 qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+                                 endOnQtFatalMessagesSayingNoOther();
+                                 const QGuiApplication application(argc, argv);
+                                 return runtimeCardPng(card);
+                             });
+    }
     if (request.exportFile)
         return exportHistory(*request.exportFile, request.historyFile);
     // Qt aborts when it cannot open its display; say plainly why instead.

@@ -6,9 +6,13 @@
 
 #include <QApplication>
 
+#include <utility>
+
 int runProgressWindow() {
-    progress_qt::ProgressWindow window(
-        progress::makeProgressView(readProgressOfHistory(), progress_qt::localTimeMs));
+    progress::ProgressView view =
+        progress::makeProgressView(readProgressOfHistory(), progress_qt::localTimeMs);
+    view.practice = readRadicalPracticeOfHistory();
+    progress_qt::ProgressWindow window(std::move(view));
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "app/progress_reading.h"
 
 #include "app/history_location.h"
+#include "app/radical_practice_answers.h"
+#include "app/radical_replay_reading.h"
 #include "app/tell_user.h"
 #include "history/progress_query.h"
 
@@ -17,4 +19,9 @@ history::ProgressSummary readProgressOfHistory() {
     if (!toTell.empty())
         tellUser(toTell);
     return summary;
+}
+
+progress::RadicalPracticePart readRadicalPracticeOfHistory() {
+    return progress::makeRadicalPracticePart(
+        radicalPracticeAnswers(readPastRadicalAnswersOfHistory()));
 }

@@ -10,8 +10,12 @@
 
 namespace {
 
+bool sayOtherMessages = true;
+
 void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
+        if (!sayOtherMessages)
+            return;
         std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')),
                    stderr);
         return;
@@ -23,5 +27,10 @@ void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 void endOnQtFatalMessages() {
+    qInstallMessageHandler(endOnFatalMessage);
+}
+
+void endOnQtFatalMessagesSayingNoOther() {
+    sayOtherMessages = false;
     qInstallMessageHandler(endOnFatalMessage);
 }

@@ -1,37 +1,12 @@
 #include "app/radical_practice.h"
 
+#include "app/radical_practice_answers.h"
 #include "base/day_count.h"
-#include "base/drill_texts.h"
 #include "base/letters.h"
 
 #include <vector>
 
 namespace {
-
-// The Unix epoch in the drill's day count.
-constexpr double unixEpochDays = 25569;
-
-std::optional<std::size_t> itemOf(char16_t letter) {
-    const std::size_t at = LetterTable.find(asciiLower(letter));
-    if (letter == 0 || at == std::u16string::npos)
-        return std::nullopt;
-    return at;
-}
-
-// The answer to the asked letter, or none for ESC or a question never opened.
-std::optional<practice::PracticeAnswer> answerOf(char16_t asked, std::optional<char16_t> typed,
-                                                 bool right, std::int64_t responseMs,
-                                                 double dateTimeDays) {
-    const std::optional<std::size_t> item = itemOf(asked);
-    if (!item || typed == escapeKey)
-        return std::nullopt;
-    practice::PracticeAnswer answer{
-        .item = *item, .right = right, .responseMs = responseMs, .dateTimeDays = dateTimeDays};
-    if (!right && typed)
-        if (const std::optional<std::size_t> typedItem = itemOf(*typed); typedItem != item)
-            answer.typedItem = typedItem;
-    return answer;
-}
 
 std::u16string_view reasonText(const practice::FocusItem& focus) {
     switch (focus.reason) {
@@ -56,21 +31,13 @@ RadicalPractice::RadicalPractice(DrillRecorder& passOn, std::uint64_t seed)
 void RadicalPractice::pin(std::u16string_view letters) {
     std::vector<std::size_t> items;
     for (const char16_t letter : letters)
-        if (const std::optional<std::size_t> item = itemOf(letter))
+        if (const std::optional<std::size_t> item = radicalPracticeItem(letter))
             items.push_back(*item);
     chooser_.pin(items);
 }
 
 void RadicalPractice::replay(std::span<const history::PastRadicalAnswer> answers, double nowDays) {
-    std::vector<practice::PracticeAnswer> told;
-    told.reserve(answers.size());
-    for (const history::PastRadicalAnswer& past : answers)
-        if (const auto answer =
-                answerOf(past.asked, past.typed, past.right, past.responseMs,
-                         unixEpochDays + static_cast<double>(past.drillStartedAtMs) /
-                                             static_cast<double>(day_count::millisecondsPerDay)))
-            told.push_back(*answer);
-    chooser_.replay(told);
+    chooser_.replay(radicalPracticeAnswers(answers));
     chooser_.beginDrill(nowDays);
 }
 
@@ -114,7 +81,8 @@ void RadicalPractice::answerJudged(const JudgedAnswer& judged) {
         drillStartedDays_ + static_cast<double>(judged.judgedAt - drillStartedAt_) /
                                 (static_cast<double>(ui::microsecondsPerMillisecond) *
                                  static_cast<double>(day_count::millisecondsPerDay));
-    if (const auto answer = answerOf(judged.asked, judged.typed, judged.right, responseMs, days))
+    if (const auto answer =
+            radicalPracticeAnswer(judged.asked, judged.typed, judged.right, responseMs, days))
         chooser_.record(*answer);
     passOn_.answerJudged(judged);
 }

@@ -1,6 +1,9 @@
 // The program's entry on Windows: the command line first, then the drill's one window on the
 // Win32 runtime (or the progress window, for --progress, or the characters drill's window, for
-// --characters), until the window closes; the drill is kept in the history.
+// --characters), until the window closes; the drill is kept in the history. Or the reference
+// card written to a file (--card).
+#include "app/card_file.h"
+#include "app/card_png.h"
 #include "app/command_line.h"
 #include "app/drill_program.h"
 #include "app/history_export.h"
@@ -20,6 +23,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         writeStandardError(answer->standardError);
         return answer->exitStatus;
     }
+    if (request.card)
+        return writeCardFile(request.card->file, request.card->cangjieVersion, runtimeCardPng);
     if (request.exportFile)
         return exportHistory(*request.exportFile, request.historyFile);
     if (request.progress)

@@ -60,6 +60,11 @@ target_link_libraries(kestrova PRIVATE
 # --progress: the progress window.
 target_sources(kestrova PRIVATE windows_progress_program.cpp)
 target_link_libraries(kestrova PRIVATE kestrova_progress_reading kestrova_progress_win32)
+# --card: the reference card, its PNG painted with GDI and encoded with zlib, linked in
+# statically so that nothing more ships beside the program.
+find_library(KESTROVA_STATIC_ZLIB NAMES libz.a REQUIRED)
+target_sources(kestrova PRIVATE windows_card_png.cpp png_encoding.cpp)
+target_link_libraries(kestrova PRIVATE kestrova_card_file ${KESTROVA_STATIC_ZLIB})
 # The shipped program carries no symbols.
 target_link_options(kestrova PRIVATE -municode $<$<CONFIG:Release>:-s>)
 set_target_properties(kestrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
@@ -72,6 +77,10 @@ install(TARGETS kestrova RUNTIME DESTINATION .)
 install(FILES ${CMAKE_BINARY_DIR}/ukai.ttc ${kestrova_licences} DESTINATION .)
 # SQLite's public-domain notice, from the source package it was built from.
 install(FILES ${KESTROVA_SQLITE_NOTICE} DESTINATION . RENAME sqlite-copyright.txt)
+# zlib's licence, from the package of the library linked in for the card's PNG.
+set(KESTROVA_ZLIB_COPYRIGHT /usr/share/doc/libz-mingw-w64-dev/copyright CACHE FILEPATH
+    "The copyright and licence of the zlib linked into the Windows program")
+install(FILES ${KESTROVA_ZLIB_COPYRIGHT} DESTINATION . RENAME zlib-copyright.txt)
 # The licences of the character table's sources, from their Debian packages.
 install(FILES ${KESTROVA_CANGJIE_DATABASE_COPYRIGHT} DESTINATION . RENAME cangjie-table-copyright.txt)
 install(FILES ${KESTROVA_UNIHAN_COPYRIGHT} DESTINATION . RENAME unihan-copyright.txt)

@@ -4,8 +4,12 @@
 #include "progress/progress_view.h"
 #include "progress/win32/progress_window.h"
 
+#include <utility>
+
 int runProgressWindow() {
-    progress_win32::ProgressWindow window(
-        progress::makeProgressView(readProgressOfHistory(), progress_win32::localTimeMs));
+    progress::ProgressView view =
+        progress::makeProgressView(readProgressOfHistory(), progress_win32::localTimeMs);
+    view.practice = readRadicalPracticeOfHistory();
+    progress_win32::ProgressWindow window(std::move(view));
     return window.run();
 }

@@ -8,6 +8,13 @@
 namespace day_count {
 
 inline constexpr std::int64_t millisecondsPerDay = 86'400'000;
+// The Unix epoch, 1 January 1970, in days since 30 December 1899.
+inline constexpr double unixEpochDays = 25569;
+
+// Milliseconds since the Unix epoch as days since 30 December 1899, the zone not changed.
+inline double fromUnixMs(std::int64_t unixMs) {
+    return unixEpochDays + static_cast<double>(unixMs) / static_cast<double>(millisecondsPerDay);
+}
 
 // A date and time by its fields: the calendar date and the milliseconds since its midnight.
 struct CivilDateTime {

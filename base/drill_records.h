@@ -56,6 +56,38 @@ struct CharacterAnswer {
 struct PastCharacterAnswer {
     char32_t character = 0;
     bool right = false;
+    std::int64_t responseMs = 0;
+    // When it was judged, as a local date-time (see base/day_count.h).
+    double judgedAt = 0;
 
     bool operator==(const PastCharacterAnswer&) const = default;
+};
+
+// What the auxiliary shapes drill tells whoever keeps its history: each shape question once it
+// is judged (a letter typed, or the power run out) and the drill's end (a DrillEnd, never
+// graduated). Instants are microseconds on the runtime's monotonic clock.
+struct ShapeAnswer {
+    std::string shape;             // the shape's description in the shapes table (unique)
+    char16_t letter = 0;           // the shape's letter, 'a'..'y'
+    int cangjieVersion = 3;        // 3 or 5
+    std::optional<char16_t> typed; // the character typed; none on a timeout
+    bool right = false;
+    std::int64_t powerLeft = 0;
+    std::int64_t openedAt = 0;
+    std::int64_t judgedAt = 0;
+    std::int64_t scoreAfter = 0;
+    std::int64_t level = 0;
+    std::int64_t drilledMs = 0; // the drill's clock: from its first countdown tick on
+};
+
+// One past answer of the shapes drill, as the history gives it back for the choice of the next
+// shape to replay.
+struct PastShapeAnswer {
+    std::string shape;
+    std::optional<char16_t> typed;
+    bool right = false;
+    std::int64_t responseMs = 0;
+    std::int64_t judgedAtMs = 0; // wall clock, milliseconds since the Unix epoch (UTC)
+
+    bool operator==(const PastShapeAnswer&) const = default;
 };

@@ -19,6 +19,8 @@ inline const std::u16string timeoutPenalty = u"扣減１００分，請加快反
 inline const std::u16string wrongAnswer = u"　　答錯：扣５０分";
 inline const std::u16string rightAnswer = u"　　答對：加分";
 inline const std::u16string quitTitle = u"你確定要離開嗎？";
+inline const std::u16string cangjie3Name = u"倉頡第三代";
+inline const std::u16string cangjie5Name = u"倉頡第五代";
 
 // "耗時：2分5秒"
 std::u16string timeTakenText(const ElapsedTime& elapsed);

@@ -6,11 +6,10 @@
 #include "app/history_drill_recorder.h"
 #include "app/tell_user.h"
 #include "app/typing_text_reading.h"
+#include "bench/drill_steps.h"
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
 #include "character_drill/character_drill_form.h"
-#include "characters/character_table.h"
-#include "drill/drill_state.h"
 #include "drill/form1.h"
 #include "tools/temporary_folder/temporary_folder.h"
 #include "typing_drill/typing_form.h"
@@ -42,10 +41,6 @@ constexpr double recordedAnswerGoalMicroseconds = 1000.0;
 constexpr int repetitions = 9;
 constexpr int exposeTimeoutMs = 5000;
 constexpr int exposePollMs = 10;
-constexpr int ticksBeforeAnswer = 10; // 2 s at the slowest pace
-// The characters drill's first question opens 2 s after activation, each later one 10 ms after
-// the last ended.
-constexpr int questionTimeoutMs = 5000;
 // Each of the characters drill's steps waits for a question of its own between the timed
 // letters: a fixed count keeps a repetition within seconds.
 constexpr int charactersIterations = 200;
@@ -70,7 +65,6 @@ protected:
     }
 };
 
-// Runs the event loop until done, for timeoutMs at most; whether it was done.
 bool processEventsUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer waited;
     waited.start();
@@ -78,6 +72,11 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, exposePollMs);
     return done();
 }
+
+// Delivers the window's pending update requests, so what the last step invalidated is painted as
+// the event loop would paint it.
+const bench::EventPump qtPump{.paintChanges = [] { QCoreApplication::sendPostedEvents(); },
+                              .runUntil = processEventsUntil};
 
 // A drill's window, shown and exposed, the paint events it receives counted.
 template <class DrillForm> class ShownForm {
@@ -97,10 +96,6 @@ public:
         processEventsUntil([this] { return paintCounter.paints > 0; }, exposeTimeoutMs);
     }
 
-    // Delivers the window's pending update requests, so what the last step invalidated is painted
-    // as the event loop would paint it.
-    void paintChanges() { QCoreApplication::sendPostedEvents(); }
-
     qtui::QtRuntime runtime;
     DrillForm form;
     PaintCounter paintCounter;
@@ -109,68 +104,15 @@ public:
 // The radical drill's window, with its intro's timer stopped.
 class ShownWindow : public ShownForm<TForm1> {
 public:
-    ShownWindow() : ShownForm([](TForm1& form) { form.timMove.setEnabled(false); }) {
-        // A question is open from the start, so the first answer is judged against it.
-        openQuestion();
-    }
+    ShownWindow() : ShownForm([](TForm1& form) { form.timMove.setEnabled(false); }) {}
 
-    void openQuestion() {
-        form.timSpeedTimer(&form.timSpeed);
-        paintChanges();
-    }
-    // Some countdown ticks, as a question runs before it is answered.
-    void countDown() {
-        for (int tick = 0; tick < ticksBeforeAnswer; ++tick)
-            form.timClickTimer(&form.timClick);
-        paintChanges();
-    }
-    void answerRight() {
-        form.typeCharacter(form.c);
-        paintChanges();
-    }
-    // Keeps the score low, away from milestones and graduation.
-    void resetScore() { setCaptionNumber(form.txtScore, 0); }
+    bench::RadicalDrillSteps steps{form, qtPump};
 };
 
 // The characters drill's window, typed into letter by letter.
 class ShownCharacterWindow : public ShownForm<CharacterDrillForm> {
 public:
-    // Ends the open question, if one is, by typing the rest of its first code, then runs the
-    // event loop until a question opens whose first code has at least this many letters; whether
-    // one did.
-    bool openQuestionOf(std::size_t letters) {
-        do {
-            while (form.questionOpen())
-                typeNextLetter();
-            if (!processEventsUntil([this] { return form.questionOpen(); }, questionTimeoutMs))
-                return false;
-            typed_ = 0;
-        } while (firstCode().size() < letters);
-        return true;
-    }
-    // Opens a question as above and types its first code but the last letter; whether the
-    // question is still open then (a code that begins another of the character's ends it sooner,
-    // and the next question is taken instead).
-    bool openQuestionBeforeItsLastLetter() {
-        do {
-            if (!openQuestionOf(1))
-                return false;
-            while (lettersLeft() > 1 && form.questionOpen())
-                typeNextLetter();
-        } while (!form.questionOpen());
-        return true;
-    }
-    // Types the next letter of the open question's first code, and paints what it changed.
-    void typeNextLetter() {
-        form.typeCharacter(static_cast<char16_t>(firstCode()[typed_++]));
-        paintChanges();
-    }
-    std::size_t lettersLeft() const { return firstCode().size() - typed_; }
-
-private:
-    std::string_view firstCode() const { return characters::lettersOf(form.askedCodes().front()); }
-
-    std::size_t typed_ = 0;
+    bench::CharacterDrillSteps steps{form, qtPump};
 };
 
 // A text of typingTextLength characters: the same line of prose, each line ended.
@@ -191,7 +133,7 @@ public:
     void type(std::u16string_view keys) {
         for (const char16_t key : keys)
             form.typeCharacter(key);
-        paintChanges();
+        qtPump.paintChanges();
     }
     // The first letters of the character to type's first code typed, all but the last.
     std::u16string codeToType() const {
@@ -240,11 +182,11 @@ void typedAnswerRecordedBy(benchmark::State& state, DrillRecorder& recorder) {
     const int paintsBefore = window.paintCounter.paints;
     for (auto _ : state) {
         state.PauseTiming();
-        window.resetScore();
-        window.openQuestion();
-        window.countDown();
+        window.steps.resetScore();
+        window.steps.openQuestion();
+        window.steps.countDown();
         state.ResumeTiming();
-        window.answerRight();
+        window.steps.answerRight();
     }
     requirePainting(state, window.paintCounter, paintsBefore);
     window.form.setRecorder(nullDrillRecorder());
@@ -267,26 +209,24 @@ void NextQuestion(benchmark::State& state) {
     const int paintsBefore = window.paintCounter.paints;
     for (auto _ : state) {
         state.PauseTiming();
-        window.resetScore();
-        window.countDown();
-        window.answerRight();
+        window.steps.resetScore();
+        window.steps.countDown();
+        window.steps.answerRight();
         state.ResumeTiming();
-        window.openQuestion();
+        window.steps.openQuestion();
     }
     requirePainting(state, window.paintCounter, paintsBefore);
 }
 
 void CountdownTick(benchmark::State& state) {
     ShownWindow& window = radicalDrill();
-    window.openQuestion();
+    window.steps.openQuestion();
     const int paintsBefore = window.paintCounter.paints;
     for (auto _ : state) {
         state.PauseTiming();
-        if (captionNumber(window.form.txtConst) <= 2)
-            window.form.txtConst.setCaption(u"99");
+        window.steps.keepCountingDown();
         state.ResumeTiming();
-        window.form.timClickTimer(&window.form.timClick);
-        window.paintChanges();
+        window.steps.tick();
     }
     requirePainting(state, window.paintCounter, paintsBefore);
 }
@@ -294,19 +234,19 @@ void CountdownTick(benchmark::State& state) {
 // One letter timed a question, typed into a question that openQuestion opened untimed; every
 // timed letter must paint.
 void typedLetter(benchmark::State& state,
-                 const std::function<bool(ShownCharacterWindow&)>& openQuestion) {
+                 const std::function<bool(bench::CharacterDrillSteps&)>& openQuestion) {
     ShownCharacterWindow& window = charactersDrill();
     bool everyLetterPainted = true;
     for (auto _ : state) {
         state.PauseTiming();
-        const bool opened = openQuestion(window);
+        const bool opened = openQuestion(window.steps);
         state.ResumeTiming();
         if (!opened) {
             state.SkipWithError("no question opened");
             break;
         }
         const int paintsBefore = window.paintCounter.paints;
-        window.typeNextLetter();
+        window.steps.typeNextLetter();
         everyLetterPainted = everyLetterPainted && window.paintCounter.paints > paintsBefore;
     }
     if (!everyLetterPainted)
@@ -315,14 +255,14 @@ void typedLetter(benchmark::State& state,
 
 // A right letter of the characters drill's code, not its last: its radical shown in its slot.
 void CharacterLetter(benchmark::State& state) {
-    typedLetter(state, [](ShownCharacterWindow& window) { return window.openQuestionOf(2); });
+    typedLetter(state, [](bench::CharacterDrillSteps& steps) { return steps.openQuestionOf(2); });
 }
 
 // The last letter of the code: its slot, the tick, the score and the message, and the answer
 // told to the chooser and to the recorder (which records nothing here).
 void CharacterCodeTyped(benchmark::State& state) {
-    typedLetter(state, [](ShownCharacterWindow& window) {
-        return window.openQuestionBeforeItsLastLetter();
+    typedLetter(state, [](bench::CharacterDrillSteps& steps) {
+        return steps.openQuestionBeforeItsLastLetter();
     });
 }
 

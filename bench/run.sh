@@ -2,8 +2,8 @@
 # Runs every benchmark of a built tree and prints one table of the figures, with the machine
 # they ran on. The benchmarks' own reports go to a log next to them.
 #   run.sh BUILD_DIR [WINDOWS_BUILD_DIR]
-# With a Windows build (configured with benchmarks), its countdown pace runs under Wine on a
-# virtual display too, in the Linux build's Wine prefix for the benchmarks.
+# With a Windows build (configured with benchmarks), its countdown pace and event costs run under
+# Wine on a virtual display too, in the Linux build's Wine prefix for the benchmarks.
 #
 # Figures are only as good as the machine is quiet: the run waits (up to BENCH_WAIT_SECONDS,
 # default 600) for the one-minute load average to fall to BENCH_MAX_LOAD (default 1.0), and
@@ -47,6 +47,10 @@ if [ -n "$windows_build_dir" ]; then
     xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96 -nolisten tcp" \
         "$(dirname "$0")/../tools/wine/run-under-wine.sh" "$prefix" --with-display \
         "$windows_build_dir/bench/countdown_pace_bench.exe" 2>>"$log" || status=1
+    echo "== Windows event_cost_bench under Wine" >>"$log"
+    xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96 -nolisten tcp" \
+        "$(dirname "$0")/../tools/wine/run-under-wine.sh" "$prefix" --with-display \
+        "$windows_build_dir/bench/event_cost_bench.exe" 2>>"$log" || status=1
     # Its Wine server, and the desktop it keeps, would outlive the virtual display.
     WINEPREFIX="$(realpath -m "$prefix")" wineserver -k || true
 fi

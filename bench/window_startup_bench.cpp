@@ -4,10 +4,11 @@
 // faces) and the plain bare window with one label. Each run starts the three programs one after
 // the other, in an order that turns from run to run; the drill and the floor also open and
 // cancel confirmation boxes, and the drill counts down questions for the processor figure, once
-// at the slowest pace and once, with its score held at level 41, at the fastest. Then the
-// characters drill's first frame (kestrova --characters) against the radical drill's, the two
-// started the same way in turns: with the run's new history, and with a year-long one, whose
-// character answers the characters drill replays before its first frame.
+// at the slowest pace and once, with its score held at level 41, at the fastest. Then the first
+// frames of the characters drill (kestrova --characters) and of the practice (kestrova
+// --practice) against the radical drill's, the three started the same way in turns: with the
+// run's new history, and with a year-long one, whose answers the characters drill and the
+// practice replay once their first frame is on the screen.
 //
 //     window_startup_bench [--runs N] [--earlier DRILL HELD_LEVEL_WINDOW] [--windows-only]
 //                          [--windows-program KESTROVA.EXE] [--characters-only]
@@ -19,14 +20,15 @@
 // --earlier measures another build of the drill (and of held_level_window) in the same runs,
 // for a before-and-after of a change. --windows-only measures only the Windows programs, and
 // --windows-program another build of kestrova.exe in place of the Windows build's;
-// --characters-only measures only the characters drill's first frame against the radical drill's.
+// --characters-only measures only the first frames of the characters drill and the practice
+// against the radical drill's.
 //
 // Each comparison is in a file of its own under window_startup/, with the start of one program
 // measured (measured_start), the starts in turns (starts_in_turns) and the ratio rows
 // (ratio_row) they share.
 #include "bench/result_table.h"
-#include "bench/window_startup/characters_against_radicals.h"
 #include "bench/window_startup/drill_against_floor.h"
+#include "bench/window_startup/drills_against_radical_drill.h"
 #include "tools/screen_driver/virtual_display.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
@@ -88,7 +90,7 @@ int main(int argc, char* argv[]) {
             window_startup::measureDrillAgainstFloor(display.name(), x, options.runs,
                                                      options.earlier);
         if (!options.windowsOnly)
-            window_startup::measureCharactersAgainstRadicals(display.name(), x, options.runs);
+            window_startup::measureDrillsAgainstRadicalDrill(display.name(), x, options.runs);
 #ifdef WINDOWS_PROGRAM
         if (!options.charactersOnly)
             window_startup::measureWindowsUnderWine(

@@ -2,10 +2,9 @@
 // caption, the four timers with their starting settings, and the round that drives them.
 #include "character_drill/character_drill_form.h"
 
-#include "base/drill_rules.h"
 #include "base/drill_texts.h"
-#include "base/faces.h"
 #include "keyboard/keyboard_picture.h"
+#include "round/round_layout.h"
 #include "ui/drill_client_size.h"
 
 using namespace ui;
@@ -15,21 +14,7 @@ namespace {
 const std::u16string cangjieTitle = u"倉頡字碼練習 — Kestrova";
 const std::u16string quickTitle = u"速成字碼練習 — Kestrova";
 
-Font kai(int pixelHeight, Color color, Charset charset = Charset::chineseBig5) {
-    return {faces::kai, pixelHeight, color, charset};
-}
-
-Font arial(int pixelHeight, Color color) {
-    return {faces::arial, pixelHeight, color, Charset::ansi};
-}
-
-const Font headingFont = arial(19, colors::teal);
-const Font valueFont = arial(19, colors::red);
-const Font powerHeadingFont{faces::msSansSerif, 11, colors::blue, Charset::defaultCharset};
-const Font tickAndCrossFont{faces::wingdings, 96, colors::windowText, Charset::symbol};
-const Font inputFont{faces::msSansSerif, 11, colors::windowText, Charset::defaultCharset};
-
-constexpr Pen dottedLime{colors::lime, PenStyle::dotted, 2};
+using drill_round::layout::kai;
 
 // The letter slots: a row of squares centred across the window under the character's frame.
 constexpr int slotSide = 44;
@@ -67,40 +52,26 @@ CharacterDrillForm::LetterSlot::LetterSlot(Form& owner, int index)
 CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSettings& settings)
     : Form(runtime, {settings.style == characters::CodeStyle::Quick ? quickTitle : cangjieTitle,
                      drillClientSize, colors::white}),
-      windowFrame(*this,
-                  {clientRect(), ShapeFigure::rectangle, {colors::aqua, PenStyle::solid, 3}}),
-      scoreHeading(*this,
-                   {.placement = {10, 15, 61, 22}, .font = headingFont, .caption = u"Score :"}),
-      scoreValue(*this, {.placement = {75, 15, 11, 22}, .font = valueFont, .caption = u"0"}),
-      levelHeading(*this,
-                   {.placement = {10, 50, 56, 22}, .font = headingFont, .caption = u"Level :"}),
-      levelValue(*this, {.placement = {75, 50, 11, 22}, .font = valueFont, .caption = u"0"}),
-      timeHeading(*this,
-                  {.placement = {10, 85, 52, 22}, .font = headingFont, .caption = u"Time :"}),
-      timeValue(*this, {.placement = {75, 85, 49, 22}, .font = valueFont, .caption = u"00:00"}),
-      versionName(*this, {.placement = {10, 125, 120, 24},
-                          .font = kai(24, colors::blue),
-                          .caption = std::u16string(characters::styleName(settings.style))}),
-      powerHeading(*this,
-                   {.placement = {616, 8, 30, 13}, .font = powerHeadingFont, .caption = u"Power"}),
-      powerValue(*this, {.placement = {655, 5, 26, 27},
-                         .font = arial(24, colors::fuchsia),
-                         .caption = u"99",
-                         .alignment = TextAlignment::right,
-                         .sizing = LabelSizing::growFromRight}),
-      escInstruction(*this, {.placement = {500, 130, 181, 19},
-                             .font = kai(19, colors::red),
-                             .caption = drill_texts::escInstruction,
-                             .alignment = TextAlignment::right,
-                             .sizing = LabelSizing::growFromRight}),
-      characterFrame(*this, {{243, 10, 201, 150}, ShapeFigure::roundedRectangle, dottedLime}),
-      askedCharacter(*this, {.placement = {248, 14, 191, 142},
+      windowFrame(*this, drill_round::layout::windowFrame()),
+      scoreHeading(*this, drill_round::layout::scoreHeading()),
+      scoreValue(*this, drill_round::layout::scoreValue()),
+      levelHeading(*this, drill_round::layout::levelHeading()),
+      levelValue(*this, drill_round::layout::levelValue()),
+      timeHeading(*this, drill_round::layout::timeHeading()),
+      timeValue(*this, drill_round::layout::timeValue()),
+      versionName(*this, drill_round::layout::versionName(
+                             std::u16string(characters::styleName(settings.style)))),
+      powerHeading(*this, drill_round::layout::powerHeading()),
+      powerValue(*this, drill_round::layout::powerValue()),
+      escInstruction(*this, drill_round::layout::escInstruction()),
+      characterFrame(*this, drill_round::layout::questionFrame()),
+      askedCharacter(*this, {.placement = drill_round::layout::insideQuestionFrame(),
                              .font = kai(120, colors::blue, Charset::ansi),
                              .caption = u"",
                              .alignment = TextAlignment::centre,
                              .centredVertically = true,
                              .sizing = LabelSizing::fixed}),
-      response(*this, {.placement = {452, 30, 76, 106}, .font = tickAndCrossFont, .caption = u""}),
+      response(*this, drill_round::layout::response()),
       message(*this, {.placement = acrossWindow(218, 28),
                       .font = kai(24, colors::windowText),
                       .caption = u"",
@@ -127,25 +98,16 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
                        .alignment = TextAlignment::centre,
                        .sizing = LabelSizing::fixed}),
       keyboardPicture(*this, {.placement = {51, 324}}),
-      finalScore(*this, {.placement = clientRect(),
-                         .font = kai(64, colors::fuchsia),
-                         .caption = u"",
-                         .alignment = TextAlignment::centre,
-                         .centredVertically = true,
-                         .sizing = LabelSizing::fixed,
-                         .transparent = false,
-                         .visible = false}),
-      input(*this, {0, 0, 1, 1}, u"", inputFont),
-      questionTimer(scheduler(),
-                    {.interval = drill_rules::firstQuestionInterval, .enabled = false}),
-      countdownTimer(scheduler(), {.interval = drill_rules::firstTickInterval, .enabled = false}),
-      clockTimer(scheduler(), {.interval = drill_rules::clockInterval, .enabled = false}),
-      feedbackTimer(scheduler(),
-                    {.interval = drill_rules::feedbackClearInterval, .enabled = false}),
-      drilled_(settings.style),
-      chooser_(settings.pinnedGrade ? characters::CharacterChooser::pinnedTo(drilled_.entries(),
-                                                                             *settings.pinnedGrade)
-                                    : characters::CharacterChooser(drilled_.entries())),
+      finalScore(*this, drill_round::layout::finalScore()),
+      input(*this, drill_round::layout::inputPlacement(), u"", drill_round::layout::inputFont()),
+      questionTimer(scheduler(), drill_round::layout::questionTimer()),
+      countdownTimer(scheduler(), drill_round::layout::countdownTimer()),
+      clockTimer(scheduler(), drill_round::layout::clockTimer()),
+      feedbackTimer(scheduler(), drill_round::layout::feedbackTimer()), drilled_(settings.style),
+      chooser_(settings.pinnedGrade
+                   ? characters::CharacterChooser::pinnedTo(drilled_.entries(),
+                                                            *settings.pinnedGrade, choiceSeed())
+                   : characters::CharacterChooser(drilled_.entries(), choiceSeed())),
       unlitKeyboard_(keyboard::drawKeyboardPicture()),
       keyboardDrawing_(keyboard::keyboardDrawing()),
       round_(*this, drill_round::elementsOf(*this), *this) {
@@ -158,6 +120,11 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
 
 void CharacterDrillForm::replayPastAnswers(std::span<const PastCharacterAnswer> answers) {
     character_drill::replayPastAnswers(chooser_, drilled_, answers);
+    chooser_.beginDrill(runtime().localDateTime());
+}
+
+std::uint64_t CharacterDrillForm::choiceSeed() const {
+    return static_cast<std::uint64_t>(runtime().monotonicNow());
 }
 
 CharacterDrillForm::~CharacterDrillForm() = default;

@@ -4,6 +4,7 @@
 #include "character_drill/drilled_characters.h"
 #include "characters/character_chooser.h"
 #include "characters/code_judge.h"
+#include "characters/code_part_texts.h"
 #include "characters/quick_codes.h"
 #include "round/round.h"
 #include "ui/bitmap.h"
@@ -46,8 +47,8 @@ struct CharacterDrillSettings {
 class CharacterDrillForm : public ui::Form, private drill_round::Drill {
 public:
     // The colours of a code's head and body letters where a miss is explained.
-    static constexpr ui::Color headColour = ui::colors::teal;
-    static constexpr ui::Color bodyColour = ui::colors::fuchsia;
+    static constexpr ui::Color headColour = ui::Color::fromRgb(characters::headColourRgb);
+    static constexpr ui::Color bodyColour = ui::Color::fromRgb(characters::bodyColourRgb);
 
     // The slots for the letters of a code: as many as the longest code has.
     static constexpr std::size_t slotCount = characters::MaxCodeLength;
@@ -66,8 +67,10 @@ public:
     void setRecorder(CharacterDrillRecorder& recorder) { recorder_ = &recorder; }
 
     // Replays the answers of earlier drills of this version, oldest first, into the choice of
-    // the next character; read, not kept. Meant before the first question, which comes a while
-    // after the window is shown, so that reading a long history need not delay the first frame.
+    // the next character, and starts the drill's choice at the present date-time: the
+    // characters then due come first. Read, not kept. Meant before the first question, which
+    // comes a while after the window is shown, so that reading a long history need not delay
+    // the first frame.
     void replayPastAnswers(std::span<const PastCharacterAnswer> answers);
 
     // Elements, in creation order, which is their stacking order.
@@ -121,6 +124,9 @@ private:
     void showHint() override;
     void clearMessage() override;
     void roundEnded(const DrillEnd& end) override;
+
+    // The seed of the choice's random draws: the runtime's clock when the window is made.
+    std::uint64_t choiceSeed() const;
 
     // Steps the handlers share.
     void showSlotsFor(std::string_view typed);

@@ -4,6 +4,7 @@
 #include "character_drill/character_drill_form.h"
 
 #include "character_drill/code_explanation.h"
+#include "characters/code_part_texts.h"
 
 #include "keyboard/key_table.h"
 #include "keyboard/surface_fill.h"
@@ -23,8 +24,7 @@ void CharacterDrillForm::openQuestion() {
     clearExplanation();
     clearSlots();
     showSlotsFor({});
-    askedCharacter.setCaption(
-        character_drill::utf16Of(drilled_.entries()[askedPosition_].character));
+    askedCharacter.setCaption(utf16Of(drilled_.entries()[askedPosition_].character));
     askedCharacter.repaint();
 }
 
@@ -99,7 +99,11 @@ void CharacterDrillForm::explainCode(const characters::CodeSlot& explained) {
 
 void CharacterDrillForm::questionOver(drill_round::Outcome outcome) {
     const bool right = outcome == drill_round::Outcome::right;
-    chooser_.record(askedPosition_, right);
+    const ui::Instant judgedAt = runtime().monotonicNow();
+    chooser_.record({.item = askedPosition_,
+                     .right = right,
+                     .responseMs = (judgedAt - round_.openedAt()) / ui::microsecondsPerMillisecond,
+                     .dateTimeDays = runtime().localDateTime()});
     CharacterAnswer answer{
         .character = drilled_.entries()[askedPosition_].character,
         .cangjieVersion = characters::recordedNumberOf(drilled_.style()),
@@ -109,7 +113,7 @@ void CharacterDrillForm::questionOver(drill_round::Outcome outcome) {
         .powerLeft = round_.power(),
         .msToEachLetter = msToEachLetter_,
         .openedAt = round_.openedAt(),
-        .judgedAt = runtime().monotonicNow(),
+        .judgedAt = judgedAt,
         .scoreAfter = round_.score(),
         .level = round_.level(),
         .drilledMs = round_.drilledMs(),

@@ -3,6 +3,7 @@
 #include "base/drill_texts.h"
 #include "base/letters.h"
 #include "character_drill/drilled_characters.h"
+#include "characters/code_part_texts.h"
 #include "characters/code_parts.h"
 
 namespace character_drill {
@@ -15,20 +16,6 @@ const std::u16string cangjie3Codes = u"第三代：";
 const std::u16string cangjie5Codes = u"第五代：";
 const std::u16string quickTakenFrom = u"速成取倉頡第三代首尾兩碼：";
 const std::u16string codeSeparator = u"；";
-
-std::u16string upperLetters(std::string_view letters) {
-    std::u16string text;
-    for (const char letter : letters) {
-        if (!text.empty())
-            text += u' ';
-        text += asciiUpper(static_cast<char16_t>(letter));
-    }
-    return text;
-}
-
-std::u16string partText(const characters::CodePart& part) {
-    return utf16Of(part.character) + u" " + upperLetters(part.letters);
-}
 
 template <class Codes> std::u16string spelledList(const Codes& codes) {
     std::u16string text;
@@ -53,7 +40,7 @@ std::u16string spelledCode(std::string_view letters) {
     for (const char letter : letters)
         if (const char16_t radical = radicalOf(static_cast<char16_t>(letter)))
             text += radical;
-    return text + u" · " + upperLetters(letters);
+    return text + u" · " + characters::upperLetters(letters);
 }
 
 CodeExplanation explainCode(const characters::CharacterEntry& entry, characters::CodeStyle style,
@@ -63,16 +50,11 @@ CodeExplanation explainCode(const characters::CharacterEntry& entry, characters:
     const std::string_view letters = characters::lettersOf(explained);
     const std::u16string character = utf16Of(entry.character);
     CodeExplanation explanation;
-    std::optional<characters::CodeParts> parts;
-    if (style != CodeStyle::Quick)
-        parts =
-            characters::partsOf(entry,
-                                style == CodeStyle::Cangjie5 ? characters::CangjieVersion::Five
-                                                             : characters::CangjieVersion::Three,
-                                letters);
+    const std::optional<characters::CodeParts> parts = characters::partsIn(entry, style, letters);
     if (parts) {
-        explanation.head = character + u" = " + partText(parts->head);
-        explanation.body = u" ＋ " + partText(parts->body);
+        explanation.head = character + u" = " + characters::partText(parts->head);
+        explanation.body =
+            std::u16string(characters::partJoiner) + characters::partText(parts->body);
         explanation.headLetters = parts->head.letters.size();
     } else {
         // A Quick code is explained by the Cangjie code it is taken from, in the note.

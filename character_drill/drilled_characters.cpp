@@ -43,7 +43,10 @@ void replayPastAnswers(characters::CharacterChooser& chooser, const DrilledChara
                        std::span<const PastCharacterAnswer> past) {
     for (const PastCharacterAnswer& answer : past)
         if (const auto position = drilled.positionOf(answer.character))
-            chooser.record(*position, answer.right);
+            chooser.record({.item = *position,
+                            .right = answer.right,
+                            .responseMs = answer.responseMs,
+                            .dateTimeDays = answer.judgedAt});
 }
 
 const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlot> codes,
@@ -52,14 +55,6 @@ const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlo
         return characters::lettersOf(code).starts_with(typed);
     });
     return found == codes.end() ? nullptr : &*found;
-}
-
-std::u16string utf16Of(char32_t character) {
-    if (character < 0x10000)
-        return std::u16string(1, static_cast<char16_t>(character));
-    const char32_t offset = character - 0x10000;
-    return {static_cast<char16_t>(0xD800 + (offset >> 10)),
-            static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
 }
 
 } // namespace character_drill

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/drill_records.h"
+#include "base/utf16_text.h"
 #include "characters/character_chooser.h"
 #include "characters/character_table.h"
 #include "characters/quick_codes.h"
@@ -44,8 +45,5 @@ void replayPastAnswers(characters::CharacterChooser& chooser, const DrilledChara
 // nullptr when they begin none.
 const characters::CodeSlot* firstCodeBegunBy(std::span<const characters::CodeSlot> codes,
                                              std::string_view typed);
-
-// A character as UTF-16 text: one code unit, or a surrogate pair beyond the BMP.
-std::u16string utf16Of(char32_t character);
 
 } // namespace character_drill

@@ -1,7 +1,7 @@
 #include "characters/character_chooser.h"
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace characters {
 
@@ -26,75 +26,48 @@ int gradeStepOf(const CharacterEntry& entry) {
     return entry.grade == 0 ? FrequencyStep : entry.grade;
 }
 
-CharacterChooser::CharacterChooser(std::span<const CharacterEntry> table)
-    : CharacterChooser(table, 0, nextStepAbove(table, 0), false) {}
+CharacterChooser::CharacterChooser(std::span<const CharacterEntry> table, std::uint64_t seed)
+    : CharacterChooser(table, 0, nextStepAbove(table, 0), false, seed) {}
 
-CharacterChooser CharacterChooser::pinnedTo(std::span<const CharacterEntry> table, int step) {
-    return CharacterChooser(table, step, step, true);
+CharacterChooser CharacterChooser::pinnedTo(std::span<const CharacterEntry> table, int step,
+                                            std::uint64_t seed) {
+    return CharacterChooser(table, step, step, true, seed);
 }
 
 CharacterChooser::CharacterChooser(std::span<const CharacterEntry> table, int lowestStep,
-                                   int drilledStep, bool pinned)
+                                   int drilledStep, bool pinned, std::uint64_t seed)
     : table_(table), lowestStep_(lowestStep), drilledStep_(drilledStep), pinned_(pinned),
-      lastAsked_(table.size()) {}
+      random_(std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(seed))),
+      chooser_(table.size(), *random_, RatingTimes, practice::PlainChoice::rotation) {
+    holdDrilledGrades();
+}
 
 bool CharacterChooser::drilled(std::size_t position) const {
     const int step = gradeStepOf(table_[position]);
     return step >= lowestStep_ && step <= drilledStep_;
 }
 
-std::optional<std::size_t> CharacterChooser::mostOverdueReview(bool dueOnly) const {
-    std::optional<std::size_t> chosen;
-    for (const auto& [position, review] : reviews_) {
-        if (position == previous_ || (dueOnly && review.dueAt > questionNumber_))
-            continue;
-        if (!chosen || review.dueAt < reviews_.at(*chosen).dueAt)
-            chosen = position;
-    }
-    return chosen;
+void CharacterChooser::holdDrilledGrades() {
+    std::vector<std::size_t> held;
+    for (std::size_t position = 0; position < table_.size(); ++position)
+        if (drilled(position))
+            held.push_back(position);
+    chooser_.limitTo(held);
 }
 
-std::optional<std::size_t> CharacterChooser::leastRecentlyAsked() const {
-    std::optional<std::size_t> chosen;
-    for (std::size_t position = 0; position < table_.size(); ++position) {
-        if (!drilled(position) || position == previous_ || reviews_.contains(position))
-            continue;
-        // Never asked sorts first (an empty optional is the least), then the longest ago.
-        if (!chosen || lastAsked_[position] < lastAsked_[*chosen])
-            chosen = position;
-    }
-    return chosen;
+void CharacterChooser::beginDrill(double nowDays) {
+    chooser_.beginDrill(nowDays);
 }
 
-std::size_t CharacterChooser::next() const {
-    if (!previousWasReview_)
-        if (const auto review = mostOverdueReview(true))
-            return *review;
-    if (const auto rotated = leastRecentlyAsked())
-        return *rotated;
-    if (const auto review = mostOverdueReview(false))
-        return *review;
-    return previous_.value_or(0);
+std::size_t CharacterChooser::next() {
+    return chooser_.next();
 }
 
-void CharacterChooser::record(std::size_t position, bool right) {
-    if (position >= table_.size() || (pinned_ && !drilled(position)))
+void CharacterChooser::record(const practice::PracticeAnswer& answer) {
+    if (answer.item >= table_.size() || (pinned_ && !drilled(answer.item)))
         return;
-    const auto review = reviews_.find(position);
-    previousWasReview_ = review != reviews_.end();
-    if (!right) {
-        reviews_[position] = {questionNumber_ + ReviewIntervals[0], 0};
-    } else if (review != reviews_.end()) {
-        const std::size_t rights = ++review->second.rightsSoFar;
-        if (rights == std::size(ReviewIntervals))
-            reviews_.erase(review);
-        else
-            review->second.dueAt = questionNumber_ + ReviewIntervals[rights];
-    }
-    lastAsked_[position] = questionNumber_;
-    previous_ = position;
-    ++questionNumber_;
-    widenWhenSteady(right);
+    chooser_.record(answer);
+    widenWhenSteady(answer.right);
 }
 
 void CharacterChooser::widenWhenSteady(bool right) {
@@ -108,6 +81,7 @@ void CharacterChooser::widenWhenSteady(bool right) {
         static_cast<std::size_t>(rights) >= WideningRights) {
         drilledStep_ = nextStepAbove(table_, drilledStep_);
         recentAnswers_.clear();
+        holdDrilledGrades();
     }
 }
 

@@ -33,6 +33,19 @@ std::optional<CodeParts> partsOf(const CharacterEntry& entry, CangjieVersion ver
                      partOf(code.substr(headLength), parts.body)};
 }
 
+std::optional<CodeParts> partsIn(const CharacterEntry& entry, CodeStyle style,
+                                 std::string_view code) {
+    switch (style) {
+    case CodeStyle::Cangjie3:
+        return partsOf(entry, CangjieVersion::Three, code);
+    case CodeStyle::Cangjie5:
+        return partsOf(entry, CangjieVersion::Five, code);
+    case CodeStyle::Quick:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool codedOtherwiseInCangjie5(const CharacterEntry& entry) {
     const auto three = codesOf(entry, CangjieVersion::Three);
     const auto five = codesOf(entry, CangjieVersion::Five);

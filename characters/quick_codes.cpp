@@ -1,5 +1,7 @@
 #include "characters/quick_codes.h"
 
+#include "base/drill_texts.h"
+
 #include <algorithm>
 
 namespace characters {
@@ -34,9 +36,9 @@ std::vector<CodeSlot> codesIn(const CharacterEntry& entry, CodeStyle style) {
 std::u16string_view styleName(CodeStyle style) {
     switch (style) {
     case CodeStyle::Cangjie3:
-        return u"倉頡第三代";
+        return drill_texts::cangjie3Name;
     case CodeStyle::Cangjie5:
-        return u"倉頡第五代";
+        return drill_texts::cangjie5Name;
     case CodeStyle::Quick:
         break;
     }

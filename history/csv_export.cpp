@@ -308,6 +308,31 @@ void exportCharacterQuestions(Database& database, std::ostream& out, ExportRepor
     });
 }
 
+// After the characters' rows: a question of the shapes drill has the shape's letter as asked and
+// its radical, the answer as a radical's, the shape's name in the character column and the
+// version drilled.
+void exportShapeQuestions(Database& database, std::ostream& out, ExportReport& report) {
+    Statement rows(database, rowsFrom("shape_question",
+                                      "drill_id, letter, typed, right, power_left, response_ms, "
+                                      "shape, cangjie_version"));
+    Statement probe(database, firstIdFrom("shape_question"));
+    DrillStarts starts(database, "shape_drill");
+    QuestionNumbering numbering;
+    readPastDamage(rows, probe, report, [&](const Statement& row) {
+        if (anyNull(row, {1, 2, 4, 5, 6, 7, 8}))
+            return false;
+        const std::int64_t drill = row.number(1);
+        const std::string letter = row.text(2);
+        const TypedFields typed = typedFields(row, 3);
+        out << drill << ',' << starts.of(drill) << ',' << numbering.next(drill) << ','
+            << csvField(letter) << ',' << radicalText(letter) << ',' << typed.answer << ','
+            << csvField(typed.typed) << ',' << typed.typedCode << ',' << row.number(4) << ','
+            << row.number(5) << ',' << row.number(6) << ",shape," << csvField(row.text(7)) << ','
+            << row.number(8) << ",,," << lineEnd;
+        return true;
+    });
+}
+
 // "the export holds the 3208 questions that could still be read; 120 could not be"
 std::string salvageText(const ExportReport& report) {
     std::string text = "the export holds the " + std::to_string(report.rowsWritten) +
@@ -358,6 +383,8 @@ ExportReport exportQuestions(const std::filesystem::path& history, std::ostream&
         exportRadicalQuestions(database, out, report);
         if (schemaVersion(database) >= firstCharactersSchemaVersion)
             exportCharacterQuestions(database, out, report);
+        if (schemaVersion(database) >= firstShapesSchemaVersion)
+            exportShapeQuestions(database, out, report);
         database.rollbackIfOpen();
     } catch (const DatabaseError& failure) {
         // The file's first page, or the layout on it, cannot be read (its tables are then

@@ -35,6 +35,15 @@ namespace history {
 //                              none
 //   letter_ms                  the milliseconds from the question's opening to each character
 //                              typed, comma-separated ("412,803,1190")
+// Then every question of the shapes drill, oldest first, in the same columns:
+//   drill, drill_started_utc, question  as the characters drill's, for the shapes drill
+//   asked, radical             the shape's letter and its radical
+//   answer, typed, typed_code, right, power_left, response_ms  as a radical's
+//   kind                       shape
+//   character                  the shape's name in the shapes table: its character, or what
+//                              its drawing shows ("the top of 然")
+//   cangjie_version            the version drilled, 3 or 5
+//   letters, wrong_position, letter_ms  empty
 // A missing history gives the header row alone. Reads the history read-only, and never writes
 // it. A damaged history (damaged_history.h) gives every row that can still be read: a row on a
 // damaged page is left out, and so is the start of a drill whose row cannot be read. Throws

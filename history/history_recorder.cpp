@@ -118,7 +118,8 @@ void HistoryRecorder::moveAsideAndStartAgain(const std::string& why) {
         return;
     }
     drillId_.reset();
-    characterDrillId_.reset();
+    characterDrill_.id.reset();
+    shapeDrill_.id.reset();
     try {
         openWriter();
     } catch (const std::exception& failure) {
@@ -208,42 +209,92 @@ void HistoryRecorder::drillEnded(const DrillEnd& end) {
     });
 }
 
+void HistoryRecorder::VersionedDrill::start(double localDateTime, std::int64_t at,
+                                            int cangjieVersion) {
+    id.reset();
+    row = CharacterDrillRow{};
+    row.startedAtMs = unixMsFromLocalDateTime(localDateTime);
+    row.endedAtMs = row.startedAtMs;
+    row.cangjieVersion = cangjieVersion;
+    startedAt = at;
+}
+
+std::int64_t HistoryRecorder::VersionedDrill::answered(std::int64_t judgedAt,
+                                                       std::int64_t scoreAfter, std::int64_t level,
+                                                       std::int64_t drilledMs) {
+    row.endedAtMs = wallClockAt(row.startedAtMs, startedAt, judgedAt);
+    row.finalScore = scoreAfter;
+    row.highestLevel = std::max(row.highestLevel, level);
+    row.drilledMs = drilledMs;
+    return row.endedAtMs;
+}
+
+void HistoryRecorder::VersionedDrill::end(const DrillEnd& end) {
+    row.endedAtMs = wallClockAt(row.startedAtMs, startedAt, end.endedAt);
+    row.finalScore = end.finalScore;
+    row.drilledMs = end.drilledMs;
+}
+
 void HistoryRecorder::characterDrillStarted(double localDateTime, std::int64_t at,
                                             int cangjieVersion) {
-    characterDrillId_.reset();
-    characterDrill_ = CharacterDrillRow{};
-    characterDrill_.startedAtMs = unixMsFromLocalDateTime(localDateTime);
-    characterDrill_.endedAtMs = characterDrill_.startedAtMs;
-    characterDrill_.cangjieVersion = cangjieVersion;
-    characterDrillStartedAt_ = at;
+    characterDrill_.start(localDateTime, at, cangjieVersion);
 }
 
 void HistoryRecorder::characterAnswered(const CharacterAnswer& answer) {
     if (answer.character == 0)
         return;
-    const std::int64_t judgedAtMs =
-        wallClockAt(characterDrill_.startedAtMs, characterDrillStartedAt_, answer.judgedAt);
-    characterDrill_.endedAtMs = judgedAtMs;
-    characterDrill_.finalScore = answer.scoreAfter;
-    characterDrill_.highestLevel = std::max(characterDrill_.highestLevel, answer.level);
-    characterDrill_.drilledMs = answer.drilledMs;
+    const std::int64_t judgedAtMs = characterDrill_.answered(answer.judgedAt, answer.scoreAfter,
+                                                             answer.level, answer.drilledMs);
     const CharacterQuestionRow question = characterQuestionRow(answer, judgedAtMs);
     write([&](HistoryWriter& writer) {
-        characterDrillId_ =
-            writer.writeCharacterAnswer(characterDrillId_, characterDrill_, question);
+        characterDrill_.id =
+            writer.writeCharacterAnswer(characterDrill_.id, characterDrill_.row, question);
     });
 }
 
 void HistoryRecorder::characterDrillEnded(const DrillEnd& end) {
-    characterDrill_.endedAtMs =
-        wallClockAt(characterDrill_.startedAtMs, characterDrillStartedAt_, end.endedAt);
-    characterDrill_.finalScore = end.finalScore;
-    characterDrill_.drilledMs = end.drilledMs;
-    if (!characterDrillId_)
+    characterDrill_.end(end);
+    if (!characterDrill_.id)
         return;
     write([&](HistoryWriter& writer) {
-        if (characterDrillId_) // none after the file was moved aside, as for the drill
-            writer.updateCharacterDrill(*characterDrillId_, characterDrill_);
+        if (characterDrill_.id) // none after the file was moved aside, as for the drill
+            writer.updateCharacterDrill(*characterDrill_.id, characterDrill_.row);
+    });
+}
+
+void HistoryRecorder::shapeDrillStarted(double localDateTime, std::int64_t at, int cangjieVersion) {
+    shapeDrill_.start(localDateTime, at, cangjieVersion);
+}
+
+void HistoryRecorder::shapeAnswered(const ShapeAnswer& answer) {
+    if (answer.shape.empty() || answer.letter == 0 || answer.letter >= 0x80)
+        return;
+    const std::int64_t judgedAtMs =
+        shapeDrill_.answered(answer.judgedAt, answer.scoreAfter, answer.level, answer.drilledMs);
+    const ShapeQuestionRow question{
+        .shape = answer.shape,
+        .letter = static_cast<char>(answer.letter),
+        .cangjieVersion = answer.cangjieVersion,
+        .typed = answer.typed,
+        .right = answer.right,
+        .powerLeft = answer.powerLeft,
+        .responseMs = millisecondsBetween(answer.openedAt, answer.judgedAt),
+        .judgedAtMs = judgedAtMs,
+        .scoreAfter = answer.scoreAfter,
+        .level = answer.level,
+    };
+    write([&](HistoryWriter& writer) {
+        shapeDrill_.id = writer.writeShapeAnswer(shapeDrill_.id, shapeDrill_.row, question);
+    });
+}
+
+void HistoryRecorder::shapeDrillEnded(const DrillEnd& end) {
+    shapeDrill_.end(end);
+    if (!shapeDrill_.id)
+        return;
+    write([&](HistoryWriter& writer) {
+        if (shapeDrill_.id) // none after the file was moved aside, as for the drill
+            writer.updateShapeDrill(*shapeDrill_.id, shapeDrill_.row);
     });
 }
 

@@ -54,6 +54,11 @@ public:
     void characterAnswered(const CharacterAnswer& answer);
     void characterDrillEnded(const DrillEnd& end);
 
+    // What the shapes drill tells its recorder, with the same guarantees.
+    void shapeDrillStarted(double localDateTime, std::int64_t at, int cangjieVersion);
+    void shapeAnswered(const ShapeAnswer& answer);
+    void shapeDrillEnded(const DrillEnd& end);
+
 private:
     // Takes the writer the opening thread made, or what kept it from being made.
     void finishOpening();
@@ -78,10 +83,21 @@ private:
     std::int64_t drillStartedAt_ = 0;
     std::int64_t questionOpenedAt_ = 0;
 
-    // The characters drill being recorded, kept in the same way.
-    std::optional<std::int64_t> characterDrillId_;
-    CharacterDrillRow characterDrill_;
-    std::int64_t characterDrillStartedAt_ = 0;
+    // A characters or shapes drill being recorded, kept in the same way: its row, its id once
+    // its first answer is written, and its start on the monotonic clock.
+    struct VersionedDrill {
+        std::optional<std::int64_t> id;
+        CharacterDrillRow row;
+        std::int64_t startedAt = 0;
+
+        void start(double localDateTime, std::int64_t at, int cangjieVersion);
+        // The row after an answer judged at judgedAt; the wall clock then.
+        std::int64_t answered(std::int64_t judgedAt, std::int64_t scoreAfter, std::int64_t level,
+                              std::int64_t drilledMs);
+        void end(const DrillEnd& end);
+    };
+    VersionedDrill characterDrill_;
+    VersionedDrill shapeDrill_;
 };
 
 } // namespace history

@@ -72,7 +72,8 @@ void bindDrill(Statement& statement, const DrillRow& drill) {
     statement.bind(6, drill.drilledMs);
 }
 
-void bindCharacterDrill(Statement& statement, const CharacterDrillRow& drill) {
+// The characters' and the shapes' drill rows, which have the same columns.
+void bindVersionedDrill(Statement& statement, const CharacterDrillRow& drill) {
     statement.bind(1, drill.startedAtMs);
     statement.bind(2, drill.endedAtMs);
     statement.bind(3, std::int64_t{drill.cangjieVersion});
@@ -115,6 +116,16 @@ HistoryWriter::HistoryWriter(const std::filesystem::path& file)
                      "letters, wrong_typed, wrong_position, right, power_left, letter_ms, "
                      "response_ms, judged_at_ms, score_after, level) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      insertShapeDrill_(database_, "INSERT INTO shape_drill (started_at_ms, ended_at_ms, "
+                                   "cangjie_version, final_score, highest_level, drilled_ms) "
+                                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+      updateShapeDrill_(database_, "UPDATE shape_drill SET started_at_ms = ?1, ended_at_ms = ?2, "
+                                   "cangjie_version = ?3, final_score = ?4, highest_level = ?5, "
+                                   "drilled_ms = ?6 WHERE id = ?7"),
+      insertShapeQuestion_(database_,
+                           "INSERT INTO shape_question (drill_id, shape, letter, cangjie_version, "
+                           "typed, right, power_left, response_ms, judged_at_ms, score_after, "
+                           "level) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
       checkpointer_(std::make_unique<WalCheckpointer>(file)) {
     // SQLite's own copy back would run inside a commit, on the drill's thread.
     sqlite3_wal_hook(database_.handle(), &HistoryWriter::onCommit, this);
@@ -177,7 +188,7 @@ std::int64_t HistoryWriter::writeCharacterAnswer(std::optional<std::int64_t> dri
                                                  const CharacterQuestionRow& question) {
     inTransaction([&] {
         if (!drillId) {
-            bindCharacterDrill(insertCharacterDrill_, drill);
+            bindVersionedDrill(insertCharacterDrill_, drill);
             insertCharacterDrill_.run();
             drillId = sqlite3_last_insert_rowid(database_.handle());
         } else {
@@ -203,9 +214,43 @@ std::int64_t HistoryWriter::writeCharacterAnswer(std::optional<std::int64_t> dri
 }
 
 void HistoryWriter::updateCharacterDrill(std::int64_t drillId, const CharacterDrillRow& drill) {
-    bindCharacterDrill(updateCharacterDrill_, drill);
+    bindVersionedDrill(updateCharacterDrill_, drill);
     updateCharacterDrill_.bind(7, drillId);
     updateCharacterDrill_.run();
+}
+
+std::int64_t HistoryWriter::writeShapeAnswer(std::optional<std::int64_t> drillId,
+                                             const ShapeDrillRow& drill,
+                                             const ShapeQuestionRow& question) {
+    inTransaction([&] {
+        if (!drillId) {
+            bindVersionedDrill(insertShapeDrill_, drill);
+            insertShapeDrill_.run();
+            drillId = sqlite3_last_insert_rowid(database_.handle());
+        } else {
+            updateShapeDrill(*drillId, drill);
+        }
+        Statement& insert = insertShapeQuestion_;
+        insert.bind(1, *drillId);
+        insert.bind(2, std::string_view(question.shape));
+        insert.bind(3, std::string_view(&question.letter, 1));
+        insert.bind(4, std::int64_t{question.cangjieVersion});
+        insert.bind(5, widened(question.typed));
+        insert.bind(6, std::int64_t{question.right});
+        insert.bind(7, question.powerLeft);
+        insert.bind(8, question.responseMs);
+        insert.bind(9, question.judgedAtMs);
+        insert.bind(10, question.scoreAfter);
+        insert.bind(11, question.level);
+        insert.run();
+    });
+    return *drillId;
+}
+
+void HistoryWriter::updateShapeDrill(std::int64_t drillId, const ShapeDrillRow& drill) {
+    bindVersionedDrill(updateShapeDrill_, drill);
+    updateShapeDrill_.bind(7, drillId);
+    updateShapeDrill_.run();
 }
 
 } // namespace history

@@ -56,6 +56,22 @@ struct CharacterQuestionRow {
     std::int64_t level = 0;
 };
 
+// A shapes drill's row has the columns of a characters drill's.
+using ShapeDrillRow = CharacterDrillRow;
+
+struct ShapeQuestionRow {
+    std::string shape; // the shape's description
+    char letter = 0;
+    int cangjieVersion = 3;
+    std::optional<char16_t> typed;
+    bool right = false;
+    std::int64_t powerLeft = 0;
+    std::int64_t responseMs = 0;
+    std::int64_t judgedAtMs = 0;
+    std::int64_t scoreAfter = 0;
+    std::int64_t level = 0;
+};
+
 // The history file open for writing, its layout current. Every write is one transaction,
 // committed before the call returns: the answer is in the log, and from there in the operating
 // system's hands, so it outlives the program being killed. The log is copied back into the file
@@ -87,6 +103,10 @@ public:
                                       const CharacterDrillRow& drill,
                                       const CharacterQuestionRow& question);
     void updateCharacterDrill(std::int64_t drillId, const CharacterDrillRow& drill);
+    // The same for a shapes drill and one of its questions.
+    std::int64_t writeShapeAnswer(std::optional<std::int64_t> drillId, const ShapeDrillRow& drill,
+                                  const ShapeQuestionRow& question);
+    void updateShapeDrill(std::int64_t drillId, const ShapeDrillRow& drill);
 
     Database& database() { return database_; }
 
@@ -104,6 +124,9 @@ private:
     Statement insertCharacterDrill_;
     Statement updateCharacterDrill_;
     Statement insertCharacterQuestion_;
+    Statement insertShapeDrill_;
+    Statement updateShapeDrill_;
+    Statement insertShapeQuestion_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 

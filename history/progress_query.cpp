@@ -4,6 +4,7 @@
 #include "history/damaged_history.h"
 #include "history/database.h"
 #include "history/schema.h"
+#include "history/shape_answers.h"
 
 #include <algorithm>
 #include <system_error>
@@ -167,6 +168,8 @@ ProgressSummary readProgress(const std::filesystem::path& file, std::string* toT
         readConfusions(database, summary);
         if (version >= firstCharactersSchemaVersion)
             readCharacters(database, summary);
+        if (version >= firstShapesSchemaVersion)
+            readShapeAnswers(database, summary);
         database.execute("COMMIT");
         return summary;
     } catch (const DatabaseError& failure) {

@@ -19,7 +19,7 @@ namespace history {
 // (either case), most frequent first, then in letter order. Characters: each character's answers
 // and right answers by version; code slips: each wrong character typed after the same right
 // letters of a character, most frequent first. A history from before the characters drill has
-// none.
+// none. Shapes: as shape_answers.h reads them; a history from before the shapes drill has none.
 ProgressSummary readProgress(const std::filesystem::path& file, std::string* toTell = nullptr);
 
 } // namespace history

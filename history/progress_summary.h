@@ -7,7 +7,8 @@
 // What the progress window shows, read from the history in one pass: every drill's score over
 // the calendar, each letter's share of right answers and median response, the radicals most
 // often confused, and the totals; and of the characters drill, each character's answers and the
-// wrong letters typed inside codes.
+// wrong letters typed inside codes; and of the shapes drill, each shape's answers and the
+// letters typed for it.
 namespace history {
 
 struct DrillPoint {
@@ -56,15 +57,37 @@ struct CodeSlip {
     std::int64_t count = 0;
 };
 
+// One auxiliary shape's answers in one Cangjie version, and whether its last answer was right.
+struct ShapeTally {
+    std::string shape; // its description in the shapes table
+    int cangjieVersion = 3;
+    std::int64_t answers = 0;
+    std::int64_t right = 0;
+    bool lastRight = false;
+};
+
+// Another letter of the drill typed for a shape.
+struct ShapeConfusion {
+    std::string shape;
+    int cangjieVersion = 3;
+    char typed = 0; // lower case
+    std::int64_t count = 0;
+};
+
 struct ProgressSummary {
     std::vector<DrillPoint> drills;    // oldest first
     std::vector<LetterStats> letters;  // the drill's letters in table order, all 24
     std::vector<Confusion> confusions; // most frequent first
     Totals totals;
-    std::vector<CharacterTally> characters; // by code point, then version
-    std::vector<CodeSlip> codeSlips;        // most frequent first
+    std::vector<CharacterTally> characters;      // by code point, then version
+    std::vector<CodeSlip> codeSlips;             // most frequent first
+    std::vector<ShapeTally> shapes;              // by shape, then version
+    std::vector<ShapeConfusion> shapeConfusions; // most frequent first
+    int lastShapeVersion = 0;                    // the version of the last shape answered; 0: none
 
-    bool empty() const { return totals.answers == 0 && drills.empty() && characters.empty(); }
+    bool empty() const {
+        return totals.answers == 0 && drills.empty() && characters.empty() && shapes.empty();
+    }
 };
 
 } // namespace history

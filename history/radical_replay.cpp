@@ -1,24 +1,13 @@
 #include "history/radical_replay.h"
 
-#include "history/damaged_history.h"
-#include "history/database.h"
-#include "history/schema.h"
-
-#include <system_error>
+#include "history/read_transaction.h"
 
 namespace history {
 
 std::vector<PastRadicalAnswer> readPastRadicalAnswers(const std::filesystem::path& file,
                                                       std::string* toTell) {
     std::vector<PastRadicalAnswer> answers;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return answers;
-    try {
-        Database database(file, readingModeFor(file));
-        if (schemaVersion(database) < 1)
-            return answers;
-        database.execute("BEGIN");
+    const auto read = [&](Database& database) {
         Statement rows(database, "SELECT question.asked, question.typed, question.right, "
                                  "question.response_ms, drill.started_at_ms FROM question "
                                  "JOIN drill ON drill.id = question.drill_id "
@@ -34,11 +23,9 @@ std::vector<PastRadicalAnswer> readPastRadicalAnswers(const std::filesystem::pat
                 .drillStartedAtMs = rows.number(4),
             });
         }
-        database.execute("COMMIT");
-    } catch (const DatabaseError& failure) {
-        tellFailure(file, failure, toTell);
+    };
+    if (!readInOneTransaction(file, 1, read, toTell))
         answers.clear();
-    }
     return answers;
 }
 

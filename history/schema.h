@@ -60,6 +60,8 @@ namespace history {
 inline constexpr int currentSchemaVersion = 5;
 // The first layout that keeps the characters drill.
 inline constexpr int firstCharactersSchemaVersion = 3;
+// The first layout that keeps the auxiliary shapes drill.
+inline constexpr int firstShapesSchemaVersion = 5;
 
 class NewerSchemaError : public DatabaseError {
 public:

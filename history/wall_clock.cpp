@@ -24,6 +24,16 @@ std::int64_t utcSecondsOf(std::tm fields) {
     return static_cast<std::int64_t>(std::mktime(&fields)) - calendarCycleSeconds;
 }
 
+std::tm localFieldsOf(std::time_t time) {
+    std::tm fields{};
+#ifdef _WIN32
+    localtime_s(&fields, &time);
+#else
+    localtime_r(&time, &fields);
+#endif
+    return fields;
+}
+
 } // namespace
 
 std::int64_t unixMsFromLocalDateTime(double localDateTime) {
@@ -41,14 +51,19 @@ std::int64_t unixMsFromLocalDateTime(double localDateTime) {
     return utcSecondsOf(fields) * msPerSecond + local.msOfDay % msPerSecond;
 }
 
+double localDateTimeFromUnixMs(std::int64_t unixMs) {
+    constexpr std::int64_t msPerSecond = 1000;
+    const std::int64_t ms = (unixMs % msPerSecond + msPerSecond) % msPerSecond;
+    const std::tm fields = localFieldsOf(static_cast<std::time_t>((unixMs - ms) / msPerSecond));
+    const std::int64_t secondsOfDay = (fields.tm_hour * 60 + fields.tm_min) * 60 + fields.tm_sec;
+    return day_count::fromCivil({.year = fields.tm_year + 1900,
+                                 .month = static_cast<unsigned>(fields.tm_mon + 1),
+                                 .day = static_cast<unsigned>(fields.tm_mday),
+                                 .msOfDay = secondsOfDay * msPerSecond + ms});
+}
+
 std::string localTimestampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm fields{};
-#ifdef _WIN32
-    localtime_s(&fields, &now);
-#else
-    localtime_r(&now, &fields);
-#endif
+    const std::tm fields = localFieldsOf(std::time(nullptr));
     char text[sizeof "YYYYMMDD-HHMMSS"];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &fields);
     return text;

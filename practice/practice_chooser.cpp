@@ -12,16 +12,44 @@ constexpr double LeastFocusWeight = 0.05;
 
 } // namespace
 
-PracticeChooser::PracticeChooser(std::size_t itemCount, std::mt19937& random, RatingTimes times)
-    : random_(random), skills_(itemCount), memory_(itemCount, times), pinned_(itemCount),
-      inFocus_(itemCount), partners_(itemCount), lastAsked_(itemCount) {}
+PracticeChooser::PracticeChooser(std::size_t itemCount, std::mt19937& random, RatingTimes times,
+                                 PlainChoice plain)
+    : random_(&random), plain_(plain), skills_(itemCount), memory_(itemCount, times),
+      held_(itemCount, true), pinned_(itemCount), poolSize_(itemCount), inFocus_(itemCount),
+      partners_(itemCount), lastAsked_(itemCount), waitingSince_(itemCount) {}
+
+namespace {
+
+// Marks the items given, those within the count, and gives how many are marked.
+std::size_t markOnly(std::vector<bool>& marks, std::span<const std::size_t> items) {
+    std::fill(marks.begin(), marks.end(), false);
+    for (const std::size_t item : items)
+        if (item < marks.size())
+            marks[item] = true;
+    return static_cast<std::size_t>(std::count(marks.begin(), marks.end(), true));
+}
+
+} // namespace
+
+void PracticeChooser::limitTo(std::span<const std::size_t> items) {
+    const std::vector<bool> heldBefore = held_;
+    markOnly(held_, items);
+    // An item the drill takes up waits from now on, not from the drill's first question.
+    for (std::size_t item = 0; item < held_.size(); ++item)
+        if (held_[item] && !heldBefore[item])
+            waitingSince_[item] = questionNumber_;
+    countPool();
+}
 
 void PracticeChooser::pin(std::span<const std::size_t> items) {
-    std::fill(pinned_.begin(), pinned_.end(), false);
-    for (const std::size_t item : items)
-        if (item < pinned_.size())
-            pinned_[item] = true;
-    pinnedCount_ = static_cast<std::size_t>(std::count(pinned_.begin(), pinned_.end(), true));
+    pinnedCount_ = markOnly(pinned_, items);
+    countPool();
+}
+
+void PracticeChooser::countPool() {
+    poolSize_ = 0;
+    for (std::size_t item = 0; item < held_.size(); ++item)
+        poolSize_ += inPool(item);
 }
 
 void PracticeChooser::replay(std::span<const PracticeAnswer> answers) {
@@ -42,7 +70,7 @@ void PracticeChooser::beginDrill(double nowDays, std::size_t newItems) {
 }
 
 bool PracticeChooser::inPool(std::size_t item) const {
-    return !pinnedFocus() || pinned_[item];
+    return held_[item] && (!pinnedFocus() || pinned_[item]);
 }
 
 bool PracticeChooser::askable(std::size_t item) const {
@@ -60,13 +88,18 @@ std::size_t PracticeChooser::next() {
             return item;
     if (const std::optional<std::size_t> item = confusedPartner())
         return *item;
-    if (std::bernoulli_distribution(FocusShare)(random_))
+    if (std::bernoulli_distribution(FocusShare)(*random_))
         if (const std::optional<std::size_t> item = focusDraw())
             return *item;
     for (const auto choose : {&PracticeChooser::starved, &PracticeChooser::recheck})
         if (const std::optional<std::size_t> item = (this->*choose)())
             return *item;
-    if (const std::optional<std::size_t> item = plainDraw())
+    if (const std::optional<std::size_t> item =
+            plain_ == PlainChoice::rotation ? leastRecentlyAsked() : plainDraw())
+        return *item;
+    // Only items waiting for their recheck (or none but the item asked last): the one due
+    // soonest.
+    if (const std::optional<std::size_t> item = soonestRecheck(false))
         return *item;
     // Nothing but the item asked last: it is the only one in the pool.
     return previous_.value_or(0);
@@ -80,9 +113,16 @@ std::optional<std::size_t> PracticeChooser::confusedWith(std::size_t item) const
 }
 
 std::optional<std::size_t> PracticeChooser::recheck() const {
+    if (previousWasRecheck_)
+        return std::nullopt;
+    return soonestRecheck(true);
+}
+
+std::optional<std::size_t> PracticeChooser::soonestRecheck(bool dueOnly) const {
+    // The question being chosen is number questionNumber_ + 1.
     std::optional<std::size_t> earliest;
     for (const auto& [item, recheck] : rechecks_)
-        if (recheck.dueAt <= questionNumber_ && askable(item) &&
+        if ((!dueOnly || recheck.dueAt <= questionNumber_ + 1) && askable(item) &&
             (!earliest || recheck.dueAt < rechecks_.at(*earliest).dueAt))
             earliest = item;
     return earliest;
@@ -97,17 +137,13 @@ std::optional<std::size_t> PracticeChooser::confusedPartner() const {
     return partner;
 }
 
-std::size_t PracticeChooser::poolSize() const {
-    return pinnedFocus() ? pinnedCount_ : pinned_.size();
-}
-
 std::optional<std::size_t> PracticeChooser::starved() const {
     const auto starvedAfter =
         static_cast<std::size_t>(StarvedAfterPerItem * static_cast<double>(poolSize()));
     std::optional<std::size_t> longest;
     for (std::size_t item = 0; item < lastAsked_.size(); ++item)
-        if (askable(item) && questionsSinceAsked(item) >= starvedAfter &&
-            (!longest || lastAsked_[item] < lastAsked_[*longest]))
+        if (askable(item) && questionNumber_ - waitingSince_[item] >= starvedAfter &&
+            (!longest || waitingSince_[item] < waitingSince_[*longest]))
             longest = item;
     return longest;
 }
@@ -126,7 +162,7 @@ std::optional<std::size_t> PracticeChooser::focusDraw() {
     if (items.empty())
         return std::nullopt;
     std::discrete_distribution<std::size_t> draw(weights.begin(), weights.end());
-    return items[draw(random_)];
+    return items[draw(*random_)];
 }
 
 std::optional<std::size_t> PracticeChooser::plainDraw() {
@@ -136,7 +172,17 @@ std::optional<std::size_t> PracticeChooser::plainDraw() {
             items.push_back(item);
     if (items.empty())
         return std::nullopt;
-    return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random_)];
+    return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(*random_)];
+}
+
+std::optional<std::size_t> PracticeChooser::leastRecentlyAsked() const {
+    std::optional<std::size_t> chosen;
+    for (std::size_t item = 0; item < lastAsked_.size(); ++item)
+        // Never asked (0) sorts first, then the longest ago.
+        if (askable(item) && !rechecks_.contains(item) &&
+            (!chosen || lastAsked_[item] < lastAsked_[*chosen]))
+            chosen = item;
+    return chosen;
 }
 
 void PracticeChooser::record(const PracticeAnswer& answer) {
@@ -147,7 +193,8 @@ void PracticeChooser::record(const PracticeAnswer& answer) {
     updateConfusions(answer);
     updateFocus(answer.item);
     std::erase(reviews_, answer.item);
-    lastAsked_[answer.item] = ++questionNumber_;
+    previousWasRecheck_ = rechecks_.contains(answer.item);
+    lastAsked_[answer.item] = waitingSince_[answer.item] = ++questionNumber_;
     updateRecheck(answer);
     beforePrevious_ = previous_;
     previous_ = answer.item;
@@ -155,8 +202,7 @@ void PracticeChooser::record(const PracticeAnswer& answer) {
 
 void PracticeChooser::updateRecheck(const PracticeAnswer& answer) {
     if (!answer.right) {
-        if (!isGuess(answer))
-            rechecks_[answer.item] = {questionNumber_ + RecheckIntervals[0], 0};
+        rechecks_[answer.item] = {questionNumber_ + RecheckIntervals[0], 0};
         return;
     }
     const auto recheck = rechecks_.find(answer.item);
@@ -216,7 +262,7 @@ std::vector<FocusItem> PracticeChooser::focus() const {
     std::vector<FocusItem> items;
     for (std::size_t item = 0; item < inFocus_.size(); ++item) {
         const std::optional<std::size_t> partner = confusedWith(item);
-        if (pinnedFocus() ? pinned_[item] : (inFocus_[item] || partner)) {
+        if (inPool(item) && (pinnedFocus() || inFocus_[item] || partner)) {
             FocusReason reason = FocusReason::weak;
             if (pinnedFocus())
                 reason = FocusReason::pinned;

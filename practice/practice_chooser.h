@@ -19,6 +19,15 @@ namespace practice {
 // Why an item is in the focus, for the drill to say.
 enum class FocusReason { pinned, weak, slow, confused };
 
+// What a question comes to when nothing else of the mix claims it.
+enum class PlainChoice {
+    // A uniform draw among the pool.
+    uniformDraw,
+    // The items in turn: those never asked first, in their order, then the least recently
+    // asked; an item waiting for its recheck keeps to the ladder's schedule instead.
+    rotation,
+};
+
 struct FocusItem {
     std::size_t item = 0;
     FocusReason reason = FocusReason::weak;
@@ -41,21 +50,24 @@ struct FocusItem {
 //    questions (in a pool of FocusGap items or fewer, only the last one): the focus takes at
 //    most that share of the questions and each of its items at most one in FocusGap, so two
 //    weak items do not ping-pong;
-//  - an item waiting too long: one not asked in the last StarvedAfterPerItem × items questions,
-//    the longest waiting first;
-//  - a missed item checked again on a ladder: RecheckIntervals[0] questions after the miss, then
-//    after each right answer the next interval later, until it is right once per interval; a
-//    miss on the way starts it over. So a weak item shows itself within a few questions;
-//  - otherwise a plain uniform draw.
+//  - an item waiting too long: one not asked in the last StarvedAfterPerItem × (items in the
+//    pool) questions, or since the drill took it up, the longest waiting first;
+//  - a missed item (a guess too) checked again on a ladder: RecheckIntervals[0] questions after
+//    the miss (the third question after it), then after each right answer the next interval
+//    later, until it is right once per interval; a miss on the way starts it over. A recheck
+//    never follows a recheck, so the rest of the mix goes on however much is missed;
+//  - otherwise the plain choice: a uniform draw, or the items in turn (see PlainChoice).
 // The item asked last is never asked again next, unless it is the only one.
 //
 // An item enters the focus when its weakness exceeds EnterFocusAbove and it was either missed at
 // least MissesToEnter times in its last answers (see SkillEstimates::RecentAnswers) or is weak
 // for being slow. It leaves the focus when its weakness falls below LeaveFocusBelow, or below
 // EnterFocusAbove with its last answers all right and it not slow. So one slip never draws a
-// strong item back. A
-// pinned focus replaces the whole choice's pool: only its items are asked, weighted by weakness
-// among them, and it neither grows nor shrinks.
+// strong item back.
+//
+// The pool is every item, or those the drill holds for now (limitTo: a drill that widens its
+// items as the learner goes). A pinned focus narrows the pool further: only its items are
+// asked, weighted by weakness among them, and it neither grows nor shrinks.
 class PracticeChooser {
 public:
     static constexpr double FocusShare = 0.4;
@@ -68,8 +80,12 @@ public:
     static constexpr std::size_t RecheckIntervals[] = {3, 6, 12};
 
     // The random source stays the caller's and must outlive the chooser.
-    PracticeChooser(std::size_t itemCount, std::mt19937& random, RatingTimes times = {});
+    PracticeChooser(std::size_t itemCount, std::mt19937& random, RatingTimes times = {},
+                    PlainChoice plain = PlainChoice::uniformDraw);
 
+    // The items the drill holds from now on; all of them at first. Items beyond the count are
+    // left out.
+    void limitTo(std::span<const std::size_t> items);
     // Only these items are asked from now on; none for all of them. Items beyond the count are
     // left out.
     void pin(std::span<const std::size_t> items);
@@ -99,14 +115,17 @@ private:
 
     bool pinnedFocus() const { return pinnedCount_ > 0; }
     bool inPool(std::size_t item) const;
-    std::size_t poolSize() const;
+    std::size_t poolSize() const { return poolSize_; }
+    void countPool();
     bool askable(std::size_t item) const;
     std::size_t questionsSinceAsked(std::size_t item) const;
     std::optional<std::size_t> recheck() const;
+    std::optional<std::size_t> soonestRecheck(bool dueOnly) const;
     std::optional<std::size_t> confusedPartner() const;
     std::optional<std::size_t> starved() const;
     std::optional<std::size_t> focusDraw();
     std::optional<std::size_t> plainDraw();
+    std::optional<std::size_t> leastRecentlyAsked() const;
     std::optional<std::size_t> confusedWith(std::size_t item) const;
     void updateConfusions(const PracticeAnswer& answer);
     void updateRecheck(const PracticeAnswer& answer);
@@ -114,11 +133,15 @@ private:
     bool slow(std::size_t item) const;
     void updateFocus(std::size_t item);
 
-    std::mt19937& random_;
+    // A pointer, so that a chooser can be assigned.
+    std::mt19937* random_;
+    PlainChoice plain_;
     SkillEstimates skills_;
     MemoryModel memory_;
+    std::vector<bool> held_;
     std::vector<bool> pinned_;
     std::size_t pinnedCount_ = 0;
+    std::size_t poolSize_;
     std::vector<bool> inFocus_;
     std::map<Pair, Confusion> confusions_;
     // For each item, the items it is confused with: the pairs of confusions_ by either member.
@@ -132,8 +155,12 @@ private:
     std::size_t questionNumber_ = 0;
     // The question number each item was last asked at; 0 for one never asked.
     std::vector<std::size_t> lastAsked_;
+    // The question number from which each item waits to be asked: the last it was asked at, or
+    // the one at which the drill took it up.
+    std::vector<std::size_t> waitingSince_;
     std::optional<std::size_t> previous_;
     std::optional<std::size_t> beforePrevious_;
+    bool previousWasRecheck_ = false;
 };
 
 } // namespace practice

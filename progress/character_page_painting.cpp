@@ -1,3 +1,4 @@
+#include "characters/code_part_texts.h"
 #include "progress/character_texts.h"
 #include "progress/figure_texts.h"
 #include "progress/panel_painting.h"
@@ -61,6 +62,25 @@ void paintSlips(Canvas& canvas, std::span<const CodeSlipRow> rows) {
     }
 }
 
+// The runs of a line of codes one after the other from the area's left, the parts in the
+// drill's colours of a code's head and body.
+void paintCodesLine(Canvas& canvas, const ui::Rect& area, std::span<const CodesRun> runs) {
+    int left = area.left;
+    for (const CodesRun& run : runs) {
+        if (left >= area.right())
+            return;
+        ui::Color colour = text;
+        if (run.kind == CodesRun::Kind::head)
+            colour = ui::Color::fromRgb(characters::headColourRgb);
+        else if (run.kind == CodesRun::Kind::body)
+            colour = ui::Color::fromRgb(characters::bodyColourRgb);
+        const TextStyle style{Face::latin, missed::codesSize, colour};
+        canvas.text({left, area.top, area.right() - left, area.height}, align::left, style,
+                    run.text);
+        left += canvas.textWidth(style, run.text);
+    }
+}
+
 void paintMissed(Canvas& canvas, std::span<const MissedCharacterRow> rows) {
     using namespace progress_texts;
     using namespace missed;
@@ -76,10 +96,9 @@ void paintMissed(Canvas& canvas, std::span<const MissedCharacterRow> rows) {
         const MissedCharacterRow& row = rows[i];
         const RowPlaces at = rowPlaces(static_cast<int>(i));
         canvas.text(at.character, align::centre, {Face::kai, characterSize, text},
-                    characterText(row.character));
+                    utf16Of(row.character));
         for (std::size_t line = 0; line < std::min<std::size_t>(row.codes.size(), 2); ++line)
-            canvas.text(at.codeLines[line], align::left, {Face::latin, codesSize, text},
-                        codesLine(row.codes[line]));
+            paintCodesLine(canvas, at.codeLines[line], codesLine(row.codes[line]));
         canvas.text(at.count, align::right, {Face::latin, countSize, text}, missedFigure(row));
     }
 }

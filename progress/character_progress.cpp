@@ -3,6 +3,7 @@
 #include "base/letters.h"
 #include "characters/character_chooser.h"
 #include "characters/character_table.h"
+#include "characters/code_parts.h"
 #include "characters/quick_codes.h"
 
 #include <algorithm>
@@ -37,11 +38,13 @@ std::vector<characters::CodeSlot> recordedCodes(const characters::CharacterEntry
     return characters::codesIn(entry, characters::styleRecordedAs(cangjieVersion));
 }
 
-SpeltCode spelt(std::string_view letters) {
+SpeltCode spelt(const characters::CharacterEntry& entry, int cangjieVersion,
+                std::string_view letters) {
     SpeltCode code{std::string(letters), {}};
     for (const char letter : letters)
         if (const char16_t radical = radicalOf(static_cast<char16_t>(letter)))
             code.radicals.push_back(radical);
+    code.parts = characters::partsIn(entry, characters::styleRecordedAs(cangjieVersion), letters);
     return code;
 }
 
@@ -80,7 +83,7 @@ std::vector<MissedCharacterRow> missedRows(const history::ProgressSummary& summa
             continue;
         VersionCodes codes{.cangjieVersion = tally.cangjieVersion, .codes = {}};
         for (const characters::CodeSlot& code : recordedCodes(*entry, tally.cangjieVersion))
-            codes.codes.push_back(spelt(characters::lettersOf(code)));
+            codes.codes.push_back(spelt(*entry, tally.cangjieVersion, characters::lettersOf(code)));
         row.codes.push_back(std::move(codes));
     }
     std::erase_if(rows, [](const MissedCharacterRow& row) { return row.misses <= 0; });

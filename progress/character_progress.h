@@ -1,9 +1,11 @@
 #pragma once
 
+#include "characters/code_parts.h"
 #include "history/progress_summary.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +23,12 @@ struct GradeRow {
     std::int64_t characters = 0;
 };
 
-// A code spelt as the drill shows it: its letters and the radical of each.
+// A code spelt as the drill shows it: its letters and the radical of each, and its head and
+// body with their part characters where the table has them (a Quick code has none).
 struct SpeltCode {
     std::string letters;
     std::u16string radicals;
+    std::optional<characters::CodeParts> parts = std::nullopt;
 
     bool operator==(const SpeltCode&) const = default;
 };

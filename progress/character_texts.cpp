@@ -1,5 +1,6 @@
 #include "progress/character_texts.h"
 
+#include "characters/code_part_texts.h"
 #include "characters/quick_codes.h"
 
 #include "progress/figure_texts.h"
@@ -14,14 +15,6 @@ const std::u16string codeSeparator = u" · ";
 
 } // namespace
 
-std::u16string characterText(char32_t character) {
-    if (character < 0x10000)
-        return std::u16string(1, static_cast<char16_t>(character));
-    const char32_t beyond = character - 0x10000;
-    return {static_cast<char16_t>(0xD800 + (beyond >> 10)),
-            static_cast<char16_t>(0xDC00 + (beyond & 0x3FF))};
-}
-
 std::u16string gradeFigure(const GradeRow& row) {
     return groupedDecimal(row.charactersRight) + ofSeparator + groupedDecimal(row.characters);
 }
@@ -34,25 +27,41 @@ std::u16string placeText(int position) {
     return progress_texts::placeBefore + groupedDecimal(position) + progress_texts::placeAfter;
 }
 
-std::u16string codesLine(const VersionCodes& codes) {
-    std::u16string line;
+std::vector<CodesRun> codesLine(const VersionCodes& codes) {
+    using Kind = CodesRun::Kind;
+    std::u16string name;
     switch (characters::styleRecordedAs(codes.cangjieVersion)) {
     case characters::CodeStyle::Cangjie3:
-        line = progress_texts::cangjie3;
+        name = progress_texts::cangjie3;
         break;
     case characters::CodeStyle::Cangjie5:
-        line = progress_texts::cangjie5;
+        name = progress_texts::cangjie5;
         break;
     case characters::CodeStyle::Quick:
-        line = progress_texts::quick;
+        name = progress_texts::quick;
         break;
     }
+    std::vector<CodesRun> runs{{Kind::plain, name}};
+    // Plain text goes on the run before it where that is plain too.
+    const auto add = [&runs](Kind kind, std::u16string text) {
+        if (kind == Kind::plain && runs.back().kind == Kind::plain)
+            runs.back().text += text;
+        else
+            runs.push_back({kind, std::move(text)});
+    };
     for (std::size_t i = 0; i < codes.codes.size(); ++i) {
-        line += i == 0 ? u" " : codeSeparator;
-        line += codes.codes[i].radicals + u" " +
-                std::u16string(codes.codes[i].letters.begin(), codes.codes[i].letters.end());
+        const SpeltCode& code = codes.codes[i];
+        add(Kind::plain, i == 0 ? u" " : codeSeparator);
+        if (code.parts) {
+            add(Kind::head, characters::partText(code.parts->head));
+            add(Kind::body,
+                std::u16string(characters::partJoiner) + characters::partText(code.parts->body));
+        } else {
+            add(Kind::plain,
+                code.radicals + u" " + std::u16string(code.letters.begin(), code.letters.end()));
+        }
     }
-    return line;
+    return runs;
 }
 
 } // namespace progress

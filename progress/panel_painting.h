@@ -7,7 +7,10 @@
 #include "progress/panel_style.h"
 #include "progress/progress_page.h"
 #include "progress/progress_view.h"
+#include "progress/radical_practice_part.h"
 #include "progress/score_chart.h"
+#include "progress/shape_progress.h"
+#include "shapes/auxiliary_shapes.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -41,7 +44,11 @@ void paintConfusionTable(Canvas& canvas, std::span<const ConfusionRow> rows);
 // a drill that graduated is a larger green point.
 void paintScoreChart(Canvas& canvas, const ScoreChart& chart);
 
-// The tabs of the two pages right of the title, the shown page's filled.
+// The practice panel right of the chart: its heading, the focus radicals, and each radical with
+// the practice's estimate in per cent and a mark of its trend, the focus ones on a tile.
+void paintPracticePanel(Canvas& canvas, const RadicalPracticePart& part);
+
+// The tabs of the pages right of the title, the shown page's filled.
 void paintPageTabs(Canvas& canvas, ProgressPage shown);
 
 // The characters page: each grade's characters answered right as a bar of the grade's
@@ -50,6 +57,11 @@ void paintPageTabs(Canvas& canvas, ProgressPage shown);
 // characters most often missed, each in the Kai face with its codes in radicals and letters in
 // every version missed, and its misses of its answers.
 void paintCharacterPage(Canvas& canvas, const CharacterPart& part);
+
+// An auxiliary shape as large as the cell allows, centred in it: its character in the Kai face,
+// or its drawing from its strokes.
+void paintShape(Canvas& canvas, const ui::Rect& cell, const shapes::AuxiliaryShape& shape,
+                ui::Color ink);
 
 // A heading: the Chinese words in the Kai face, the English after them, quieter.
 void paintHeading(Canvas& canvas, const ui::Rect& area, std::u16string_view chinese,
@@ -86,5 +98,18 @@ struct ConfusionCells {
 // as its share of the most frequent (at least a pixel), and how often.
 void paintConfusion(Canvas& canvas, const ConfusionCells& at, const ConfusionRow& confusion,
                     std::int64_t mostFrequent);
+// The part after the asked side: the arrow, the radical typed with its letter, the bar and how
+// often (the asked cells are not drawn).
+void paintTypedInstead(Canvas& canvas, const ConfusionCells& at, const ConfusionRow& confusion,
+                       std::int64_t mostFrequent);
+
+// The shapes page: each letter's radical and letter with its shapes on tiles of their standing
+// (known, missed, never asked) and the legend of the tiles; the shapes most often answered with
+// another letter, each with the radical and letter typed, a bar and how often.
+void paintShapePage(Canvas& canvas, const ShapePart& part);
+
+// The card page: the reference card's keyboard of the version drilled, with the shapes still
+// missed marked, a line saying what the marks mean, and the shapes in their examples.
+void paintCardWindowPage(Canvas& canvas, const ShapePart& part);
 
 } // namespace progress

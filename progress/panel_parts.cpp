@@ -42,20 +42,24 @@ int barLength(const ui::Rect& bar, std::int64_t part, std::int64_t whole) {
 
 void paintConfusion(Canvas& canvas, const ConfusionCells& at, const ConfusionRow& confusion,
                     std::int64_t mostFrequent) {
-    const TextStyle kai{Face::kai, confusions::radicalSize, text};
+    const char16_t asked = confusion.askedRadical;
+    const char16_t askedLetter = static_cast<char16_t>(confusion.askedLetter);
+    canvas.text(at.askedRadical, align::centre, {Face::kai, confusions::radicalSize, text},
+                std::u16string_view(&asked, 1));
+    canvas.text(at.askedLetter, align::left, {Face::latin, confusions::letterSize, quietText},
+                std::u16string_view(&askedLetter, 1));
+    paintTypedInstead(canvas, at, confusion, mostFrequent);
+}
+
+void paintTypedInstead(Canvas& canvas, const ConfusionCells& at, const ConfusionRow& confusion,
+                       std::int64_t mostFrequent) {
     const TextStyle letter{Face::latin, confusions::letterSize, quietText};
-    const auto radical = [&](const ui::Rect& area, char16_t glyph) {
-        canvas.text(area, align::centre, kai, std::u16string_view(&glyph, 1));
-    };
-    const auto letterText = [&](const ui::Rect& area, char glyph) {
-        const char16_t wide = static_cast<char16_t>(glyph);
-        canvas.text(area, align::left, letter, std::u16string_view(&wide, 1));
-    };
-    radical(at.askedRadical, confusion.askedRadical);
-    letterText(at.askedLetter, confusion.askedLetter);
+    const char16_t typed = confusion.typedRadical;
+    const char16_t typedLetter = static_cast<char16_t>(confusion.typedLetter);
     canvas.text(at.arrow, align::centre, letter, u"→");
-    radical(at.typedRadical, confusion.typedRadical);
-    letterText(at.typedLetter, confusion.typedLetter);
+    canvas.text(at.typedRadical, align::centre, {Face::kai, confusions::radicalSize, text},
+                std::u16string_view(&typed, 1));
+    canvas.text(at.typedLetter, align::left, letter, std::u16string_view(&typedLetter, 1));
     canvas.fill({at.bar.left, at.bar.top,
                  std::max(barLength(at.bar, confusion.count, mostFrequent), 1), at.bar.height},
                 confusionBar);

@@ -71,4 +71,46 @@ missed::RowPlaces missed::rowPlaces(int index) {
             panels::cell(panel, row, countColumn)};
 }
 
+letter_shapes::RowPlaces letter_shapes::rowPlaces(int letterIndex) {
+    namespace page = layout::shapes_page;
+    const int column = letterIndex / page::lettersInColumn;
+    const ui::Rect panel{page::letters.left + column * page::letterColumnWidth, page::letters.top,
+                         page::letterColumnWidth, page::letters.height};
+    const ui::Rect row = rowOf(panel, page::letterRowHeight, letterIndex % page::lettersInColumn);
+    RowPlaces places{
+        row, panels::cell(panel, row, radicalColumn), panels::cell(panel, row, letterColumn), {}};
+    for (int i = 0; i < mostShapes; ++i)
+        places.tiles[i] = {row.left + firstTileLeft + i * tilePitch,
+                           row.top + (row.height - tileSide) / 2, tileSide, tileSide};
+    return places;
+}
+
+ui::Rect letter_shapes::legendSwatch(int entry) {
+    const ui::Rect legend = layout::shapes_page::legend;
+    return {legend.left + entry * legendEntryWidth,
+            legend.top + (legend.height - legendSwatchSide) / 2, legendSwatchSide,
+            legendSwatchSide};
+}
+
+ui::Rect letter_shapes::legendText(int entry) {
+    const ui::Rect legend = layout::shapes_page::legend;
+    const int left = legend.left + entry * legendEntryWidth + legendSwatchSide + 6;
+    return {left, legend.top, legendEntryWidth - legendSwatchSide - 6, legend.height};
+}
+
+shape_confusions::RowPlaces shape_confusions::rowPlaces(int index) {
+    const ui::Rect panel = layout::shapes_page::confusions;
+    const ui::Rect row = rowOf(panel, layout::shapes_page::confusionRowHeight, index);
+    const ui::Rect barCell = panels::cell(panel, row, barColumn);
+    return {row,
+            panels::cell(panel, row, shapeColumn),
+            panels::cell(panel, row, askedLetterColumn),
+            panels::cell(panel, row, arrowColumn),
+            panels::cell(panel, row, typedRadicalColumn),
+            panels::cell(panel, row, typedLetterColumn),
+            {barCell.left, barCell.top + (barCell.height - confusions::barHeight) / 2,
+             barCell.width, confusions::barHeight},
+            panels::cell(panel, row, countColumn)};
+}
+
 } // namespace progress::style

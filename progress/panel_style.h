@@ -22,6 +22,10 @@ inline constexpr ui::Color graduatedPoint = ui::Color::fromRgb(0x1E9A4B);
 inline constexpr ui::Color graduationLine = ui::Color::fromRgb(0x5DB37E);
 inline constexpr ui::Color confusionBar = ui::Color::fromRgb(0xF2A39A);
 inline constexpr ui::Color gradeBar = ui::Color::fromRgb(0x2A64C8);
+// The tiles of the auxiliary shapes: answered right last time, missed last time (and so marked
+// on the card).
+inline constexpr ui::Color shapeKnown = ui::Color::fromRgb(0xBFE3CB);
+inline constexpr ui::Color shapeMissed = ui::Color::fromRgb(0xF5B7AE);
 
 // A Chinese heading or title with its English after it, quieter and smaller.
 struct HeadingSizes {
@@ -227,6 +231,54 @@ struct RowPlaces {
 };
 RowPlaces rowPlaces(int index);
 } // namespace missed
+
+// The shapes page: a letter's row, its radical and letter, then a tile for each shape.
+namespace letter_shapes {
+inline constexpr int radicalSize = 22;
+inline constexpr int letterSize = 13;
+inline constexpr confusions::Column radicalColumn{0, 26};
+inline constexpr confusions::Column letterColumn{28, 14};
+inline constexpr int firstTileLeft = 46;
+inline constexpr int tileSide = 30;
+inline constexpr int tilePitch = 34;
+inline constexpr int cornerRadius = 4;
+inline constexpr int mostShapes = 8;
+struct RowPlaces {
+    ui::Rect row;
+    ui::Rect radical;
+    ui::Rect letter;
+    ui::Rect tiles[mostShapes];
+};
+// The row of the letter at that place of the letter table.
+RowPlaces rowPlaces(int letterIndex);
+// The legend's swatches and their words: known, missed, not asked.
+inline constexpr int legendSwatchSide = 14;
+inline constexpr int legendEntryWidth = 150;
+inline constexpr int legendTextSize = 12;
+ui::Rect legendSwatch(int entry);
+ui::Rect legendText(int entry);
+} // namespace letter_shapes
+
+// The shapes page's confusions: the shape and its letter, an arrow, the radical typed with its
+// letter, a bar and how often.
+namespace shape_confusions {
+inline constexpr confusions::Column shapeColumn{0, 26};
+inline constexpr confusions::Column askedLetterColumn{28, 14};
+inline constexpr confusions::Column arrowColumn{42, 22};
+inline constexpr confusions::Column typedRadicalColumn{64, 24};
+inline constexpr confusions::Column typedLetterColumn{90, 14};
+inline constexpr confusions::Column barColumn{110, 140};
+inline constexpr confusions::Column countColumn{barColumn.left + barColumn.width,
+                                                layout::shapes_page::confusions.width -
+                                                    barColumn.left - barColumn.width};
+inline constexpr confusions::Column shapeNameColumn{0, 64};
+inline constexpr confusions::Column typedNameColumn{typedRadicalColumn.left + 8, 90};
+inline constexpr confusions::Column countNameColumn{
+    barColumn.left, layout::shapes_page::confusions.width - barColumn.left};
+// A row's places as the radicals' confusion table has them, the shape where the radical asked is.
+using RowPlaces = confusions::RowPlaces;
+RowPlaces rowPlaces(int index);
+} // namespace shape_confusions
 
 namespace chart {
 inline constexpr int labelSize = 11;

@@ -33,15 +33,25 @@ void paintProgress(Canvas& canvas, const ProgressView& view, ProgressPage page) 
         return;
     }
     paintPageTabs(canvas, page);
-    if (page == ProgressPage::characters) {
+    switch (page) {
+    case ProgressPage::characters:
         paintCharacterPage(canvas, view.characters);
         return;
+    case ProgressPage::shapes:
+        paintShapePage(canvas, view.shapes);
+        return;
+    case ProgressPage::card:
+        paintCardWindowPage(canvas, view.shapes);
+        return;
+    case ProgressPage::radicals:
+        break;
     }
     paintTotals(canvas, view.totals);
     paintKeyboardPanel(canvas, view.keyboard, view.medians);
     paintShareLegend(canvas);
     paintConfusionTable(canvas, view.confusions);
     paintScoreChart(canvas, view.chart);
+    paintPracticePanel(canvas, view.practice);
 }
 
 } // namespace progress

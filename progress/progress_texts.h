@@ -37,6 +37,11 @@ inline const std::u16string chartHeading = u"每次練習的得分";
 inline const std::u16string chartHeadingEnglish = u"score of every drill";
 inline const std::u16string graduationLine = u"畢業 graduation";
 
+inline const std::u16string practiceHeading = u"練習估計";
+inline const std::u16string practiceHeadingEnglish = u"practice estimate";
+inline const std::u16string practiceFocus = u"重點：";
+inline const std::u16string practiceNoFocus = u"沒有";
+
 inline const std::u16string radicalsTab = u"字根 radicals";
 inline const std::u16string charactersTab = u"字 characters";
 
@@ -73,4 +78,32 @@ inline const std::u16string noMisses = u"還沒有答錯過 none yet";
 inline const std::u16string nothingYet = u"還沒有練習紀錄。";
 inline const std::u16string nothingYetEnglish =
     u"Nothing yet: your progress shows here after your first drill.";
+} // namespace progress_texts
+
+// The auxiliary shapes' pages and the reference card.
+namespace progress_texts {
+inline const std::u16string shapesTab = u"字形 shapes";
+inline const std::u16string cardTab = u"字卡 card";
+inline const std::u16string cardTitle3 = u"倉頡第三代：字根與輔助字形";
+inline const std::u16string cardTitle5 = u"倉頡第五代：字根與輔助字形";
+inline const std::u16string cardTitle3English =
+    u"Cangjie 3: each letter's radical and auxiliary shapes";
+inline const std::u16string cardTitle5English =
+    u"Cangjie 5: each letter's radical and auxiliary shapes";
+inline const std::u16string examplesHeading = u"例字";
+inline const std::u16string examplesHeadingEnglish = u"the shapes in characters";
+inline const std::u16string cardMarked = u"標色：還答錯的字形";
+inline const std::u16string cardMarkedEnglish = u"marked: the shapes you still miss";
+inline const std::u16string cardNoneMarked = u"沒有還答錯的字形";
+inline const std::u16string cardNoneMarkedEnglish = u"no shape is still missed";
+inline const std::u16string cardMaker = u"Kestrova";
+
+inline const std::u16string shapesHeading = u"各字母的輔助字形";
+inline const std::u16string shapesHeadingEnglish = u"each letter's shapes";
+inline const std::u16string shapeKnown = u"答對 known";
+inline const std::u16string shapeMissed = u"答錯 missed";
+inline const std::u16string shapeNotAsked = u"未問過 not asked";
+inline const std::u16string shapeConfusionsHeading = u"混淆的字形";
+inline const std::u16string shapeConfusionsHeadingEnglish = u"confused shapes";
+inline const std::u16string shapeColumnName = u"字形 shape";
 } // namespace progress_texts

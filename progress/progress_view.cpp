@@ -34,6 +34,7 @@ ProgressView makeProgressView(const history::ProgressSummary& summary, const ToL
         layOutScoreChart(summary.drills, layout::chartPlot, toLocal, layout::dateTickSpacing);
     view.characters = characterPart(summary, layout::characters_page::missedRowsShown,
                                     layout::characters_page::slipRowsShown);
+    view.shapes = shapePart(summary, layout::shapes_page::confusionRowsShown);
     return view;
 }
 

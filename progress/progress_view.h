@@ -4,7 +4,9 @@
 #include "progress/character_progress.h"
 #include "progress/confusion_rows.h"
 #include "progress/keyboard_colouring.h"
+#include "progress/radical_practice_part.h"
 #include "progress/score_chart.h"
+#include "progress/shape_progress.h"
 #include "ui/bitmap.h"
 
 #include <string>
@@ -27,7 +29,9 @@ struct ProgressView {
     std::vector<KeyLabel> medians;
     std::vector<ConfusionRow> confusions;
     ScoreChart chart;
-    CharacterPart characters; // the characters page
+    CharacterPart characters;     // the characters page
+    ShapePart shapes;             // the shapes page and the card page
+    RadicalPracticePart practice; // set apart: made from the radicals' answers
 };
 
 ProgressView makeProgressView(const history::ProgressSummary& summary, const ToLocalTime& toLocal);

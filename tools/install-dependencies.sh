@@ -16,9 +16,11 @@ packages=(
     desktop-file-utils
     dpkg-dev lintian appstream help2man librsvg2-bin
 )
-# tcl makes SQLite's amalgamation from its source package (tools/sqlite-amalgamation.sh).
+# tcl makes SQLite's amalgamation from its source package (tools/sqlite-amalgamation.sh);
+# libz-mingw-w64-dev encodes the card's PNG (kestrova --card), linked in statically.
 windows_packages=(
     g++-mingw-w64-x86-64-posix
+    libz-mingw-w64-dev
     googletest
     wine wine64
     icoutils

@@ -1,8 +1,8 @@
 #include "typing_drill/typing_captions.h"
 
 #include "base/decimal_text.h"
+#include "base/utf16_text.h"
 #include "character_drill/code_explanation.h"
-#include "character_drill/drilled_characters.h"
 #include "characters/code_parts.h"
 #include "typing/clerical_test.h"
 #include "typing/run_summary.h"
@@ -13,7 +13,6 @@ namespace typing_drill {
 
 namespace {
 
-using character_drill::utf16Of;
 using typing::CommitOutcome;
 
 // How many characters the results list of each kind.

@@ -2,7 +2,7 @@
 // the code and its candidates, the bar, and the results.
 #include "typing_drill/typing_form.h"
 
-#include "character_drill/drilled_characters.h"
+#include "base/utf16_text.h"
 #include "typing_drill/typing_captions.h"
 
 #include <algorithm>
@@ -76,11 +76,11 @@ void TypingForm::showCell(std::size_t row, std::size_t column) {
     if (lineIndex < lines_.size() && lines_[lineIndex].begin + column < lines_[lineIndex].end) {
         const typing::TypedCharacter& character =
             run_.characters()[lines_[lineIndex].begin + column];
-        text = character_drill::utf16Of(character.expected);
+        text = utf16Of(character.expected);
         if (character.judgement == Judgement::skipped)
             textColour = ui::colors::gray;
         else if (character.judgement != Judgement::pending)
-            committed = character_drill::utf16Of(character.committed);
+            committed = utf16Of(character.committed);
         typedColour = colourOf(character.judgement);
     }
     cell.textCharacter.setFontColor(textColour);

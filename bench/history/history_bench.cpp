@@ -221,20 +221,25 @@ struct CharacterChoice {
     int drilledStep = 0; // where the year's answers had brought the chooser
 };
 
-// The year's past answers replayed into a chooser as the window does when it is made, then
-// questions chosen and answered one after the other, right as often as in the year, with the
-// caches cold as after the drill's painting and waiting between two questions.
+// The year's past answers replayed into a chooser as the window does when it is made, a drill
+// begun the next day, then questions chosen and answered one after the other, right as often as
+// in the year, with the caches cold as after the drill's painting and waiting between two
+// questions.
 CharacterChoice chooseCharacters(const std::vector<PastCharacterAnswer>& past) {
     const character_drill::DrilledCharacters drilled(characters::CodeStyle::Cangjie3);
+    // The drill of the day after the year's last answer, the characters then due first.
+    const double nextDay = past.back().judgedAt + 1;
     std::vector<double> replays;
     for (int run = 0; run < progressReads; ++run) {
         const auto start = SteadyClock::now();
         characters::CharacterChooser replayed(drilled.entries());
         character_drill::replayPastAnswers(replayed, drilled, past);
+        replayed.beginDrill(nextDay);
         replays.push_back(microsecondsSince(start) / 1000);
     }
     characters::CharacterChooser chooser(drilled.entries());
     character_drill::replayPastAnswers(chooser, drilled, past);
+    chooser.beginDrill(nextDay);
 
     const auto rights =
         std::ranges::count_if(past, [](const auto& answer) { return answer.right; });
@@ -249,7 +254,11 @@ CharacterChoice chooseCharacters(const std::vector<PastCharacterAnswer>& past) {
         doOtherWork(otherMemory);
         const double processorStart = threadProcessorMicroseconds();
         const auto start = SteadyClock::now();
-        chooser.record(chooser.next(), right);
+        const std::size_t asked = chooser.next();
+        chooser.record({.item = asked,
+                        .right = right,
+                        .responseMs = past.back().responseMs,
+                        .dateTimeDays = nextDay});
         costs.push_back(microsecondsSince(start));
         processor.push_back(threadProcessorMicroseconds() - processorStart);
     }

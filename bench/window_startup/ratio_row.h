@@ -9,6 +9,7 @@ namespace window_startup {
 // The goals of the compared figures, as ratios of the drill's to the reference's.
 inline constexpr double startupGoal = 1.15;
 inline constexpr double charactersStartupGoal = 1.1;
+inline constexpr double practiceStartupGoal = 1.1;
 inline constexpr double memoryGoal = 1.1;
 inline constexpr double memoryUnderWineGoal = 1.15;
 

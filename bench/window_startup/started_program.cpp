@@ -63,6 +63,13 @@ StartedProgram charactersDrill(std::optional<std::filesystem::path> home) {
             std::move(home)};
 }
 
+StartedProgram practiceDrill(std::optional<std::filesystem::path> home) {
+    return {"practice",     KESTROVA_PROGRAM,
+            {"--practice"}, {"Velquist   Tarnwick", backgroundPoint, white, powerArea, fuchsia},
+            false,          true,
+            std::move(home)};
+}
+
 StartedProgram typingWindow() {
     return {
         "typing",     KESTROVA_PROGRAM,

@@ -36,6 +36,9 @@ StartedProgram bareWindow();
 StartedProgram drillAtFastestPace(const char* name, std::string path);
 // The characters drill's window, on the default version (Cangjie 3).
 StartedProgram charactersDrill(std::optional<std::filesystem::path> home = std::nullopt);
+// The practice: the radical drill's window, which counts down, its letters chosen from the
+// history it replays after the first frame.
+StartedProgram practiceDrill(std::optional<std::filesystem::path> home = std::nullopt);
 // The typing window on its built-in text, in Cangjie 3.
 StartedProgram typingWindow();
 

@@ -57,7 +57,7 @@ void ProgressWindow::mousePressEvent(QMouseEvent* event) {
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        turnTo(progress::otherPage(page_));
+        turnTo(progress::nextPage(page_));
     else if (event->key() == Qt::Key_Escape)
         close();
     else

@@ -134,7 +134,7 @@ LRESULT ProgressWindow::handle(UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_KEYDOWN:
         if (w == VK_TAB)
-            turnTo(progress::otherPage(page_));
+            turnTo(progress::nextPage(page_));
         else if (w == VK_ESCAPE)
             DestroyWindow(window_);
         return 0;

@@ -24,11 +24,13 @@ std::string utf8Of(const std::filesystem::path& path) {
     return {name.begin(), name.end()};
 }
 
+// Every refusal ends with status 1 but a focus that names no radical, with 2.
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
     struct Case {
         std::vector<std::string> arguments;
         Offer offer;
         std::string error;
+        int status = 1;
     };
     const Case cases[] = {
         {{"--frobnicate"}, Offer::drillAndHistory, "kestrova: Unknown option '--frobnicate'."},
@@ -71,10 +73,11 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
          "kestrova: '--grade' is an option of '--characters'."},
         {{"--cangjie=5"},
          Offer::drillAndHistory,
-         "kestrova: '--cangjie' and '--quick' are options of '--characters' and '--typing'."},
+         "kestrova: '--cangjie' is an option of '--characters', '--shapes', '--typing' and "
+         "'--card'."},
         {{"--quick"},
          Offer::drillAndHistory,
-         "kestrova: '--cangjie' and '--quick' are options of '--characters' and '--typing'."},
+         "kestrova: '--quick' is an option of '--characters' and '--typing'."},
         // The typing window's: one file at most, one window at a time.
         {{"--typing", "a.txt", "b.txt"},
          Offer::drillAndHistory,
@@ -85,12 +88,36 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         {{"--typing", "--practice"},
          Offer::drillAndHistory,
          "kestrova: '--typing' and the drills are separate windows: choose one."},
+        {{"--shapes", "--test"},
+         Offer::drillAndHistory,
+         "kestrova: '--typing' and the drills are separate windows: choose one."},
+        {{"--typing", "--card", "card.png"},
+         Offer::drillAndHistory,
+         "kestrova: '--card' writes a file and opens no window: leave out '--typing'."},
         {{"--typing", "--quick", "--cangjie", "5"},
          Offer::drillAndHistory,
          "kestrova: '--quick' drills Quick codes, which take no '--cangjie' version."},
         {{"--test", "--cangjie", "4"},
          Offer::drillAndHistory,
          "kestrova: Invalid Cangjie version '4': 3 or 5."},
+        // The shapes drill takes --cangjie alone, and is no other drill.
+        {{"--shapes", "--grade", "2"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade' is an option of '--characters'."},
+        {{"--shapes", "--quick"},
+         Offer::drillAndHistory,
+         "kestrova: '--quick' is an option of '--characters' and '--typing'."},
+        {{"--shapes", "--cangjie", "4"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid Cangjie version '4': 3 or 5."},
+        {{"--shapes", "--characters"},
+         Offer::drillAndHistory,
+         "kestrova: '--shapes' is a drill of its own: choose one of '--shapes', '--characters' "
+         "and '--practice'."},
+        {{"--practice", "--shapes"},
+         Offer::drillAndHistory,
+         "kestrova: '--shapes' is a drill of its own: choose one of '--shapes', '--characters' "
+         "and '--practice'."},
         {{"--characters", "--quick", "--cangjie", "5"},
          Offer::drillAndHistory,
          "kestrova: '--quick' drills Quick codes, which take no '--cangjie' version."},
@@ -121,6 +148,17 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         {{"--characters=1"},
          Offer::drillAndHistory,
          "kestrova: Unexpected value after '--characters'."},
+        // The card takes a version, and none of the characters drill's other options.
+        {{"--card", "card.png", "--cangjie", "4"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid Cangjie version '4': 3 or 5."},
+        {{"--card", "card.png", "--grade", "2"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade' is an option of '--characters'."},
+        {{"--card", "card.svg", "--characters"},
+         Offer::drillAndHistory,
+         "kestrova: '--card' writes a file and opens no drill: leave out '--characters'."},
+        {{"--card"}, Offer::drillAndHistory, "kestrova: Missing value after '--card'."},
         // The practice's focus goes with --practice, and names radicals or letters alone.
         {{"--focus", "psu"},
          Offer::drillAndHistory,
@@ -130,21 +168,26 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
          "kestrova: '--practice' and '--characters' are two drills: choose one."},
         {{"--practice", "--focus", "心x"},
          Offer::drillAndHistory,
-         "kestrova: Invalid focus '心x': radicals or their letters, such as 心尸山 or psu."},
+         "kestrova: Invalid focus '心x': radicals or their letters, such as 心尸山 or psu.",
+         2},
         {{"--practice", "--focus=z"},
          Offer::drillAndHistory,
-         "kestrova: Invalid focus 'z': radicals or their letters, such as 心尸山 or psu."},
+         "kestrova: Invalid focus 'z': radicals or their letters, such as 心尸山 or psu.",
+         2},
         {{"--practice", "--focus="},
          Offer::drillAndHistory,
-         "kestrova: Invalid focus '': radicals or their letters, such as 心尸山 or psu."},
+         "kestrova: Invalid focus '': radicals or their letters, such as 心尸山 or psu.",
+         2},
         // A character that is no radical, and UTF-8 cut short.
         {{"--practice", "--focus", "我"},
          Offer::drillAndHistory,
-         "kestrova: Invalid focus '我': radicals or their letters, such as 心尸山 or psu."},
+         "kestrova: Invalid focus '我': radicals or their letters, such as 心尸山 or psu.",
+         2},
         {{"--practice", "--focus", "\xe5\xbf"},
          Offer::drillAndHistory,
          "kestrova: Invalid focus '\xe5\xbf': radicals or their letters, such as 心尸山 or "
-         "psu."},
+         "psu.",
+         2},
         {{"--practice", "--focus"},
          Offer::drillAndHistory,
          "kestrova: Missing value after '--focus'."},
@@ -152,7 +195,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
     for (const Case& c : cases) {
         const auto request = read(c.arguments, c.offer);
         ASSERT_TRUE(request.answer) << c.error;
-        EXPECT_NE(request.answer->exitStatus, 0) << c.error;
+        EXPECT_EQ(request.answer->exitStatus, c.status) << c.error;
         EXPECT_EQ(request.answer->standardOutput, "") << c.error;
         const std::string& error = request.answer->standardError;
         EXPECT_EQ(firstLine(error), c.error);
@@ -223,6 +266,27 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         }
     }
 
+    struct ShapesCase {
+        std::vector<std::string> arguments;
+        int cangjieVersion;
+    };
+    const ShapesCase shapes[] = {
+        {{"--shapes"}, 3},
+        {{"--shapes", "--cangjie", "5"}, 5},
+        {{"--cangjie=3", "--shapes"}, 3},
+    };
+    for (const Offer offer : {Offer::drillOnly, Offer::drillAndHistory}) {
+        for (const ShapesCase& c : shapes) {
+            const auto request = read(c.arguments, offer);
+            EXPECT_FALSE(request.answer) << c.arguments.back();
+            ASSERT_TRUE(request.shapes) << c.arguments.back();
+            EXPECT_EQ(request.shapes->cangjieVersion, c.cangjieVersion) << c.arguments.back();
+            EXPECT_FALSE(request.characters);
+            EXPECT_FALSE(request.practice);
+        }
+    }
+    EXPECT_FALSE(none.shapes);
+
     struct PracticeCase {
         std::vector<std::string> arguments;
         std::u16string focus;
@@ -243,6 +307,26 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         EXPECT_FALSE(request.characters);
     }
     EXPECT_FALSE(none.practice);
+    EXPECT_FALSE(none.card);
+
+    struct CardCase {
+        std::vector<std::string> arguments;
+        std::string file;
+        int cangjieVersion;
+    };
+    const CardCase cards[] = {
+        {{"--card", "card.png"}, "card.png", 3},
+        {{"--cangjie", "5", "--card=卡.SVG"}, "卡.SVG", 5},
+        {{"--card", "a.svg", "--cangjie=3"}, "a.svg", 3},
+    };
+    for (const CardCase& c : cards) {
+        const auto request = read(c.arguments, Offer::drillAndHistory);
+        EXPECT_FALSE(request.answer) << c.arguments.back();
+        ASSERT_TRUE(request.card) << c.arguments.back();
+        EXPECT_EQ(utf8Of(request.card->file), c.file);
+        EXPECT_EQ(request.card->cangjieVersion, c.cangjieVersion);
+        EXPECT_FALSE(request.characters);
+    }
 
     struct TypingCase {
         std::vector<std::string> arguments;
@@ -315,10 +399,15 @@ Options:
   --characters      Open the characters drill instead: type each character
                     shown by its Cangjie code, letter by letter, starting with
                     the first school grade.
+  --shapes          Open the auxiliary shapes drill instead: type the letter of
+                    each shape shown, with its example characters, the shapes of
+                    a letter group once the radical drill's history knows the
+                    radicals of the group before.
   --grade <N>       With --characters, drill the characters of school grade N
                     alone (1 to 6).
   --cangjie <N>     With --characters, --typing or --test, the codes of Cangjie
-                    version N (3 or 5; 3 when not given).
+                    version N (3 or 5; 3 when not given); with --shapes or
+                    --card, the shapes of that version.
   --quick           With --characters, --typing or --test, Quick codes instead:
                     the first and last letters of the Cangjie 3 code.
   --practice        Open the radical drill in practice: the same window and
@@ -343,6 +432,10 @@ Options:
                     drill's score, each radical's share of right answers and
                     median time, the radicals most often confused, and the
                     totals. It reads the history and never writes it.
+  --card <FILE>     Write the reference card to FILE and exit: the keyboard
+                    with each letter's radical and auxiliary shapes on its key,
+                    and the shapes in example characters; as PNG, an A4 page at
+                    300 dpi, or as SVG, by the ending of FILE's name.
 )";
     EXPECT_EQ(read({"--help"}, Offer::drillAndHistory).answer->standardOutput, withHistory);
 

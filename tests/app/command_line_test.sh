@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's command line, answered with no display at all: --help and --version print and
-# succeed, anything else it does not know is one line of error, the usage, and a failure status.
+# succeed, anything else it does not know is one line of error, the usage, and a failure status
+# (2 for a focus that names no radical).
 #   command_line_test.sh PROGRAM VERSION CASE
 # COMMAND_LINE_TIMEOUT (20 s unless set) bounds the program's run.
 set -uo pipefail
@@ -18,6 +19,7 @@ unknown-option) arguments=(--bogus) error="Unknown option '--bogus'." ;;
 unknown-short-option) arguments=(-x) error="Unknown option '-x'." ;;
 stray-argument) arguments=(lesson.txt) error="unexpected argument 'lesson.txt'" ;;
 grade-without-characters) arguments=(--grade 2) error="'--grade' is an option of '--characters'." ;;
+focus-of-no-radical) arguments=(--practice --focus 我) error="Invalid focus '我': radicals or their letters, such as 心尸山 or psu." status_wanted=2 ;;
 *)
     echo "unknown case $case" >&2
     exit 2
@@ -53,7 +55,11 @@ elif [ -z "${error:-}" ]; then
         ;;
     esac
 else
-    [ "$status" -ne 0 ] || fail "the program reported success"
+    if [ -n "${status_wanted:-}" ]; then
+        [ "$status" -eq "$status_wanted" ] || fail "status $status, not $status_wanted"
+    else
+        [ "$status" -ne 0 ] || fail "the program reported success"
+    fi
     [ -s "$work/stdout" ] && fail "the program wrote to standard output"
     [ "$(sed -n 1p "$work/stderr")" = "kestrova: $error" ] || fail "the first line is not 'kestrova: $error'"
     [ "$(sed -n 2p "$work/stderr")" = "$usage_line" ] || fail "the usage does not follow the error line"

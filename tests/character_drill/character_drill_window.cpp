@@ -22,7 +22,7 @@ void CharacterDrillWindow::startWithTwoRightBefore(char32_t target,
     ASSERT_EQ(entries[1].character, U'上');
     past.clear();
     for (std::size_t i = 2; i < entries.size() && entries[i].character != target; ++i)
-        past.push_back({entries[i].character, true});
+        past.push_back(earlier(entries[i].character, true));
     startAndOpenFirstQuestion(settings);
     ASSERT_EQ(asked(), U'一');
     type(u"m");

@@ -41,6 +41,11 @@ protected:
     // Points of one code typed whole before the countdown's first tick.
     static constexpr long long fullPower = 99;
 
+    // An answer of an earlier drill that day, an hour before this one: typed in 1.5 s.
+    static PastCharacterAnswer earlier(char32_t character, bool right) {
+        return {character, right, 1500, VirtualRuntime::startDateTime - 1.0 / 24};
+    }
+
     // Makes, creates and activates the window, with a recorder that keeps everything and the
     // answers of earlier drills in past.
     void start(CharacterDrillSettings settings = {});

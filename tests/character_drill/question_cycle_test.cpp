@@ -162,11 +162,23 @@ TEST_F(CharacterWindow, TakesUpWhereTheEarlierDrillsLeftOff) {
     const character_drill::DrilledCharacters drilled(CodeStyle::Cangjie3);
     for (const characters::CharacterEntry& entry : drilled.entries())
         if (entry.grade == 1)
-            past.push_back({entry.character, true});
-    past.push_back({U'𠀀', false}); // not in the table: passed over
+            past.push_back(earlier(entry.character, true));
+    past.push_back(earlier(U'𠀀', false)); // not in the table: passed over
     startAndOpenFirstQuestion();
     EXPECT_GE(form->chooser().drilledStep(), 2);
     EXPECT_EQ(gradeOf(asked()), 2);
+}
+
+// Across days the history's answers say what is due: 明, missed in a drill three days ago, opens
+// today's drill before the rotation's first character; 一, answered right an hour ago, follows.
+TEST_F(CharacterWindow, ACharacterMissedOnAnEarlierDayComesFirst) {
+    PastCharacterAnswer missed = earlier(U'明', false);
+    missed.judgedAt -= 3;
+    past = {missed, earlier(U'一', true)};
+    startAndOpenFirstQuestion();
+    EXPECT_EQ(asked(), U'明');
+    answerRight();
+    EXPECT_EQ(asked(), U'上');
 }
 
 TEST_F(CharacterWindow, PinnedToAGradeAsksThatGradeAlone) {

@@ -23,14 +23,23 @@ std::vector<CharacterEntry> fixtureTable() {
     return table;
 }
 
+// A day of the drill's date-times, and two seconds.
+constexpr double FirstDay = 46'000.4;
+constexpr double QuestionDays = 2.0 / 86'400;
+
 class Chooser : public testing::Test {
 protected:
-    // Asks the next character and answers it; returns its position.
+    // Asks the next character and answers it in 1.5 s; returns its position.
     std::size_t answer(bool right) {
         const std::size_t asked = chooser.next();
-        chooser.record(asked, right);
+        chooser.record({.item = asked, .right = right, .responseMs = 1500, .dateTimeDays = now});
+        now += QuestionDays;
         asked_.push_back(asked);
         return asked;
+    }
+    // An answer of an earlier drill, as the history replays it.
+    void replayed(std::size_t position, bool right) {
+        chooser.record({.item = position, .right = right, .responseMs = 1500, .dateTimeDays = now});
     }
     // The question numbers at which position was asked.
     std::vector<std::size_t> askings(std::size_t position) const {
@@ -43,6 +52,7 @@ protected:
 
     std::vector<CharacterEntry> table = fixtureTable();
     CharacterChooser chooser{table};
+    double now = FirstDay;
     std::vector<std::size_t> asked_;
 };
 
@@ -104,6 +114,9 @@ TEST_F(Chooser, AsksAMissedCharacterAgainAtGrowingIntervalsUntilRightThreeTimes)
     EXPECT_EQ(numbers[3] - numbers[2], 12u);
 }
 
+// A miss during the reviews starts them over: asked again 3 questions after the second miss as
+// after the first. Missed twice in three answers, the character is also in the focus now, which
+// may ask it between the checks; each comes at the latest its interval after the answer before.
 TEST_F(Chooser, AMissDuringTheReviewsStartsThemOver) {
     const std::size_t missed = answer(false);
     for (int i = 0; i < 9; ++i)
@@ -114,8 +127,8 @@ TEST_F(Chooser, AMissDuringTheReviewsStartsThemOver) {
     ASSERT_GE(numbers.size(), 5u);
     EXPECT_EQ(numbers[1], 3u);
     EXPECT_EQ(numbers[2] - numbers[1], 3u);
-    EXPECT_EQ(numbers[3] - numbers[2], 6u);
-    EXPECT_EQ(numbers[4] - numbers[3], 12u);
+    EXPECT_LE(numbers[3] - numbers[2], 6u);
+    EXPECT_LE(numbers[4] - numbers[3], 12u);
 }
 
 // Whatever is missed, the reviews take at most every other question, no character comes twice
@@ -143,7 +156,7 @@ TEST_F(Chooser, NeitherLoopsNorStarvesWhateverIsMissed) {
 }
 
 TEST_F(Chooser, IgnoresAPositionBeyondTheTable) {
-    chooser.record(table.size(), false);
+    replayed(table.size(), false);
     EXPECT_EQ(chooser.next(), 0u);
 }
 
@@ -151,8 +164,8 @@ TEST_F(Chooser, IgnoresAPositionBeyondTheTable) {
 // a missed character of another grade (replayed from the history) is never asked.
 TEST_F(Chooser, PinnedToAGradeDrillsItAloneAndNeverWidens) {
     chooser = CharacterChooser::pinnedTo(table, 2);
-    chooser.record(0, false);
-    chooser.record(10, false);
+    replayed(0, false);
+    replayed(10, false);
     const std::size_t missed = answer(false);
     for (int i = 0; i < 60; ++i)
         answer(true);
@@ -163,6 +176,58 @@ TEST_F(Chooser, PinnedToAGradeDrillsItAloneAndNeverWidens) {
     const auto numbers = askings(missed);
     ASSERT_GE(numbers.size(), 2u);
     EXPECT_EQ(numbers[1] - numbers[0], 3u) << "a miss in the pinned grade is reviewed";
+}
+
+// A learner weak on three of 24 grade 1 characters (missed 30 % of the time, the others 5 %),
+// six runs of 300 questions: over the runs the three come at least twice as often as the others
+// (2.4 times; the rotation with its checks alone, without the focus, gave 1.7), and every
+// character comes round in each run.
+TEST(CharacterChooserScenario, TheWeakCharactersComeMoreOften) {
+    const std::vector<CharacterEntry> table(24, {U'一', 0, 0, 1, 1, 1, 1});
+    const std::size_t weak[] = {4, 11, 19};
+    const auto isWeak = [&](std::size_t position) {
+        return std::find(std::begin(weak), std::end(weak), position) != std::end(weak);
+    };
+    constexpr int questions = 300;
+    std::size_t weakCount = 0;
+    std::size_t otherCount = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        CharacterChooser chooser(table, seed);
+        std::mt19937 learner(static_cast<std::mt19937::result_type>(seed + 50));
+        std::map<std::size_t, std::size_t> counts;
+        double now = FirstDay;
+        for (int question = 0; question < questions; ++question) {
+            const std::size_t asked = chooser.next();
+            const bool right = std::bernoulli_distribution(isWeak(asked) ? 0.7 : 0.95)(learner);
+            chooser.record({.item = asked,
+                            .right = right,
+                            .responseMs = right ? 1800 : 2500,
+                            .dateTimeDays = now});
+            now += QuestionDays;
+            ++counts[asked];
+            (isWeak(asked) ? weakCount : otherCount) += 1;
+        }
+        EXPECT_EQ(counts.size(), table.size()) << "seed " << seed;
+    }
+    EXPECT_GE(static_cast<double>(weakCount) / 3, 2 * static_cast<double>(otherCount) / 21);
+}
+
+// Across days: a character missed three days ago is due at today's drill and comes first,
+// before the rotation's next new character; one answered right an hour ago is not due.
+TEST(CharacterChooserScenario, ADrillBeginsWithTheCharactersDueSinceEarlierDays) {
+    const std::vector<CharacterEntry> table = fixtureTable();
+    CharacterChooser chooser(table);
+    const double today = FirstDay + 3;
+    chooser.record({.item = 3, .right = false, .responseMs = 2500, .dateTimeDays = FirstDay});
+    for (const std::size_t position : {0u, 1u, 2u})
+        chooser.record({.item = position,
+                        .right = true,
+                        .responseMs = 1800,
+                        .dateTimeDays = today - 1.0 / 24});
+    chooser.beginDrill(today);
+    EXPECT_EQ(chooser.next(), 3u);
+    chooser.record({.item = 3, .right = true, .responseMs = 1800, .dateTimeDays = today});
+    EXPECT_EQ(chooser.next(), 4u) << "then the rotation: the first never asked";
 }
 
 TEST(CharacterChooserOnTheTable, StartsWithItsFirstGradeOneCharacter) {

@@ -1,10 +1,10 @@
 // Plays the characters drill (kestrova --characters) of the real program through real key events
-// on Xvfb, and the Windows program's under Wine where it is built, reading nothing but the pixels
-// of its window: the hint key lit at power 35 names the next letter of the code, the slots and
-// the score show it judged, a wrong letter shows the cross and the code spelt out,
-// the code is retyped from its lit keys before the next character, and ESC with OK ends the
-// drill on the final score. The history the drill wrote is then read back with
-// --export: its character questions hold what was typed.
+// on Xvfb, in a Wayland compositor shown there, and the Windows program's under Wine where it is
+// built, reading nothing but the pixels of its window: the hint key lit at power 35 names the
+// next letter of the code, the slots and the score show it judged, a wrong letter shows the
+// cross and the code spelt out, the code is retyped from its lit keys before the next
+// character, and ESC with OK ends the drill on the final score. The history the drill wrote is
+// then read back with --export: its character questions hold what was typed.
 
 // GoogleTest first: Xlib's headers define None as a macro, which GoogleTest also uses as a name.
 #include <gtest/gtest.h>
@@ -267,14 +267,15 @@ TEST_P(CharactersThroughTheWindow, TypesACodeFromTheHintsMissesALetterAndKeepsBo
     EXPECT_NE(missed.at("character"), "");
 }
 
-// Played on X11. On Wayland the retyping of a miss failed in two runs of three, alone on the
-// machine, its next lit key not found; it is not played there until that is understood.
 INSTANTIATE_TEST_SUITE_P(
     Linux, CharactersThroughTheWindow,
     testing::Values(ProgramMaker([]() -> std::unique_ptr<CharacterDrillProgram> {
-        return std::make_unique<LinuxProgram>(Desktop::x11);
-    })),
-    [](const auto&) { return std::string("x11"); });
+                        return std::make_unique<LinuxProgram>(Desktop::x11);
+                    }),
+                    ProgramMaker([]() -> std::unique_ptr<CharacterDrillProgram> {
+                        return std::make_unique<LinuxProgram>(Desktop::wayland);
+                    })),
+    [](const auto& info) { return std::string(info.index == 0 ? "x11" : "wayland"); });
 #ifdef KESTROVA_WINDOWS_PROGRAM
 INSTANTIATE_TEST_SUITE_P(
     Windows, CharactersThroughTheWindow,

@@ -1,7 +1,10 @@
 // The characters drill's window closed while a miss is retyped: with nothing else open, in the
-// confirmation box, and right after its OK. The program ends once, leaving no box behind and
-// showing no final score it was not asked for.
+// confirmation box, right after its OK, and in the pause that shows the final score. The
+// program ends once, leaving no box behind and showing no final score it was not asked for.
+// (The box is the window's own: ESC typed behind it opens no second one, as in the radical
+// drill's.)
 #include "tests/faults/drill_on_qt.h"
+#include "tests/faults/window_events.h"
 #include "tests/support/window_text.h"
 #include "ui/qt/form_widget.h"
 
@@ -20,6 +23,11 @@ protected:
             ASSERT_TRUE(form.correcting());
             then();
         });
+    }
+
+    // The final score covers the window, as the pause shows it.
+    bool showsFinalScore() const {
+        return form.finalScore.visible() && form.finalScore.bounds() == form.clientRect();
     }
 };
 
@@ -54,6 +62,13 @@ TEST_F(CharacterWindowClosing, RightAfterOkWhileAMissIsRetypedEndsTheProgramOnce
     EXPECT_EQ(runEventLoop(), 0);
     EXPECT_FALSE(runtime.window()->isVisible());
     EXPECT_TRUE(openBoxes().empty());
+}
+
+TEST_F(CharacterWindowClosing, DuringThePauseWhileAMissIsRetypedEndsTheProgramOnceAfterIt) {
+    show();
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(); });
+    missTheFirstQuestionThen([this] { type(esc); });
+    expectACloseInThePauseEndsTheProgramOnceAfterIt(events);
 }
 
 } // namespace

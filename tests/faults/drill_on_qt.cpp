@@ -3,10 +3,13 @@
 #include "tests/qt/event_loop.h"
 #include "ui/qt/form_widget.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWindow>
+
+#include <thread>
 
 namespace {
 constexpr std::chrono::milliseconds pollInterval{5};
@@ -38,6 +41,32 @@ void FormOnQt::requestClose() {
 void FormOnQt::closeNow() {
     QCloseEvent event;
     QCoreApplication::sendEvent(mainWindow_, &event);
+}
+
+void FormOnQt::expectACloseInThePauseEndsTheProgramOnceAfterIt(WindowEvents& events) {
+    using namespace std::chrono_literals;
+    std::thread closer;
+    WindowEvents::Clock::time_point okAt;
+    whenBoxesOpen(1, [&](const auto& boxes) {
+        okAt = WindowEvents::Clock::now();
+        boxes.front()->button(QMessageBox::Ok)->click();
+        closer = std::thread([&] {
+            while (!events.finalScorePainted)
+                std::this_thread::sleep_for(pollInterval);
+            std::this_thread::sleep_for(500ms);
+            requestClose();
+        });
+    });
+
+    EXPECT_EQ(runEventLoop(), 0);
+    if (closer.joinable())
+        closer.join();
+    EXPECT_EQ(events.closes, 1) << "the window was closed more than once";
+    ASSERT_TRUE(events.finalScorePaintedAt) << "the final score was never painted";
+    EXPECT_GE(events.closedAt - *events.finalScorePaintedAt, 3000ms)
+        << "the final score was not painted before the pause";
+    EXPECT_GE(events.closedAt - okAt, 3000ms) << "the program ended before the pause was over";
+    EXPECT_TRUE(openBoxes().empty());
 }
 
 std::vector<QMessageBox*> FormOnQt::openBoxes() {

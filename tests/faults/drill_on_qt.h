@@ -2,6 +2,8 @@
 
 #include "character_drill/character_drill_form.h"
 #include "drill/form1.h"
+#include "shape_drill/shape_drill_form.h"
+#include "tests/faults/window_events.h"
 #include "ui/qt/qt_runtime.h"
 
 #include <QMessageBox>
@@ -41,6 +43,11 @@ protected:
     // The same request handled at once, as one that came in the same batch of window-system
     // events as the event being handled.
     void closeNow();
+    // With a confirmation box coming: answers it OK, asks to close the window from another
+    // thread (the pause blocks the event loop) half a second after the final score is painted,
+    // runs the event loop and expects the program to end once, after the pause, with the final
+    // score painted before it.
+    void expectACloseInThePauseEndsTheProgramOnceAfterIt(WindowEvents& events);
 
     // The confirmation boxes on the screen, oldest first.
     static std::vector<QMessageBox*> openBoxes();
@@ -81,6 +88,11 @@ template <> inline bool WindowOnQt<CharacterDrillForm>::questionOpen() const {
     return form.questionOpen();
 }
 
-// The radical drill's window, and the characters drill's.
+template <> inline bool WindowOnQt<ShapeDrillForm>::questionOpen() const {
+    return form.questionOpen();
+}
+
+// The radical drill's window, the characters drill's and the shapes drill's.
 using DrillOnQt = WindowOnQt<TForm1>;
 using CharacterDrillOnQt = WindowOnQt<CharacterDrillForm>;
+using ShapeDrillOnQt = WindowOnQt<ShapeDrillForm>;

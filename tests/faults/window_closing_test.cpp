@@ -1,66 +1,29 @@
 // The main window closed while the drill waits: in the confirmation box, in a second box opened
 // from the first, and in the pause that shows the final score.
 #include "tests/faults/drill_on_qt.h"
+#include "tests/faults/window_events.h"
 #include "tests/support/window_text.h"
 #include "ui/qt/form_widget.h"
 
 #include <QAbstractButton>
-#include <QEvent>
-
-#include <atomic>
-#include <optional>
-#include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 using testing_support::esc;
 const std::u16string finalScoreAtStart = u"你最後得分：0\r耗時：0分0秒";
 
-// What reached the main window: its paints with what the final-score label showed at each, and
-// its close.
-class WindowEvents : public QObject {
-public:
-    WindowEvents(QWidget& window, const TForm1& form) : form_(form) {
-        window.installEventFilter(this);
-    }
-
-    int closes = 0;
-    Clock::time_point closedAt;
-    // The last paint while the final-score label covered the window.
-    std::optional<Clock::time_point> finalScorePaintedAt;
-    std::atomic<bool> finalScorePainted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            ++closes;
-            closedAt = Clock::now();
-        }
-        if (event->type() == QEvent::Paint && showsFinalScore()) {
-            finalScorePaintedAt = Clock::now();
-            finalScorePainted = true;
-        }
-        return false;
-    }
-
-private:
-    bool showsFinalScore() const {
-        const ui::Label& say = form_.txtSay;
-        return say.caption() == finalScoreAtStart && !say.transparent() &&
-               say.bounds() == form_.clientRect();
-    }
-
-    const TForm1& form_;
-};
+// The final score fills the window, as the pause shows it.
+bool showsFinalScore(const TForm1& form) {
+    const ui::Label& say = form.txtSay;
+    return say.caption() == finalScoreAtStart && !say.transparent() &&
+           say.bounds() == form.clientRect();
+}
 
 class WindowClosing : public DrillOnQt {};
 
 TEST_F(WindowClosing, WhileTheBoxIsOpenEndsTheProgramWithoutAFinalScore) {
     show();
-    WindowEvents events(*runtime.window(), form);
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
     QTimer::singleShot(0, [&] { type(esc); });
     whenBoxesOpen(1, [&](const auto&) { requestClose(); });
 
@@ -74,7 +37,7 @@ TEST_F(WindowClosing, WhileTheBoxIsOpenEndsTheProgramWithoutAFinalScore) {
 
 TEST_F(WindowClosing, FromASecondBoxEndsBothBoxesAndTheProgram) {
     show();
-    WindowEvents events(*runtime.window(), form);
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
     QTimer::singleShot(0, [&] { type(esc); });
     // ESC typed into the main window while its box is open asks again, in a box of its own.
     whenBoxesOpen(1, [&](const auto&) { type(esc); });
@@ -93,7 +56,7 @@ TEST_F(WindowClosing, FromASecondBoxEndsBothBoxesAndTheProgram) {
 
 TEST_F(WindowClosing, RightAfterOkEndsTheProgramWithoutTheFinalScore) {
     show();
-    WindowEvents events(*runtime.window(), form);
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
     QTimer::singleShot(0, [&] { type(esc); });
     whenBoxesOpen(1, [&](const auto& boxes) {
         boxes.front()->button(QMessageBox::Ok)->click();
@@ -109,31 +72,9 @@ TEST_F(WindowClosing, RightAfterOkEndsTheProgramWithoutTheFinalScore) {
 
 TEST_F(WindowClosing, DuringThePauseEndsTheProgramOnceAfterItWithTheFinalScorePainted) {
     show();
-    WindowEvents events(*runtime.window(), form);
-    std::thread closer;
-    Clock::time_point okAt;
+    WindowEvents events(*runtime.window(), [this] { return showsFinalScore(form); });
     QTimer::singleShot(0, [&] { type(esc); });
-    whenBoxesOpen(1, [&](const auto& boxes) {
-        okAt = Clock::now();
-        boxes.front()->button(QMessageBox::Ok)->click();
-        // The pause blocks the event loop, so the request comes from another thread once the
-        // final score is on the screen.
-        closer = std::thread([&] {
-            while (!events.finalScorePainted)
-                std::this_thread::sleep_for(1ms);
-            std::this_thread::sleep_for(500ms);
-            requestClose();
-        });
-    });
-
-    EXPECT_EQ(runEventLoop(), 0);
-    if (closer.joinable())
-        closer.join();
-    EXPECT_EQ(events.closes, 1) << "the window was closed more than once";
-    ASSERT_TRUE(events.finalScorePaintedAt) << "the final score was never painted";
-    EXPECT_GE(events.closedAt - *events.finalScorePaintedAt, 3000ms)
-        << "the final score was not painted before the pause";
-    EXPECT_GE(events.closedAt - okAt, 3000ms) << "the program ended before the pause was over";
+    expectACloseInThePauseEndsTheProgramOnceAfterIt(events);
 
     // The final score fills the window, above everything but the frame.
     EXPECT_EQ(form.txtSay.caption(), finalScoreAtStart);

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -22,21 +20,12 @@ namespace {
 
 using scratch::TemporaryFolder;
 using testing_support::RecordedCharacterQuestion;
+using testing_support::useUtc;
 
 // 15 December 2026, 12:00, in UTC.
 constexpr double startDateTime = 46371.5;
 constexpr std::int64_t startUtcMs = 1'797'336'000'000;
 constexpr std::int64_t microsecondsPerMs = 1000;
-
-void useUtc() {
-#ifdef _WIN32
-    _putenv_s("TZ", "UTC0");
-    _tzset();
-#else
-    setenv("TZ", "UTC0", 1);
-    tzset();
-#endif
-}
 
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

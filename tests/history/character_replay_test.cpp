@@ -3,6 +3,7 @@
 #include "history/history_recorder.h"
 #include "history/history_writer.h"
 #include "history/schema.h"
+#include "history/wall_clock.h"
 #include "tests/history/damaged_file.h"
 #include "tests/history/history_fixture.h"
 #include "tools/temporary_folder/temporary_folder.h"
@@ -24,19 +25,35 @@ struct Written {
     bool right;
 };
 
+// The response time and the wall clock of the answer written i-th: each its own.
+std::int64_t responseMsOf(std::size_t i) {
+    return 900 + 10 * static_cast<std::int64_t>(i);
+}
+std::int64_t judgedAtMsOf(std::size_t i) {
+    return 1'797'336'000'000 + 2000 * static_cast<std::int64_t>(i);
+}
+
 // A drill of each version (0 for Quick codes), interleaved, as a learner switching versions
 // leaves them.
 void writeAnswers(const std::filesystem::path& file, const std::vector<Written>& answers) {
     history::HistoryWriter writer(file);
     std::map<int, std::optional<std::int64_t>> drills;
-    for (const Written& answer : answers) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const Written& answer = answers[i];
         auto& drill = drills[answer.version];
         history::CharacterQuestionRow question;
         question.character = answer.character;
         question.cangjieVersion = answer.version;
         question.right = answer.right;
+        question.responseMs = responseMsOf(i);
+        question.judgedAtMs = judgedAtMsOf(i);
         drill = writer.writeCharacterAnswer(drill, {.cangjieVersion = answer.version}, question);
     }
+}
+
+// The answer written i-th as the replay gives it back.
+PastCharacterAnswer readBack(std::size_t i, char32_t character, bool right) {
+    return {character, right, responseMsOf(i), history::localDateTimeFromUnixMs(judgedAtMsOf(i))};
 }
 
 TEST(CharacterReplay, GivesTheAnswersOfOneVersionInTheOrderAnswered) {
@@ -52,12 +69,15 @@ TEST(CharacterReplay, GivesTheAnswersOfOneVersionInTheOrderAnswered) {
                         {0, U'月', false}});
     std::string whyNot;
     EXPECT_EQ(history::readPastCharacterAnswers(file, 3, &whyNot),
-              (std::vector<PastCharacterAnswer>{
-                  {U'日', true}, {U'明', false}, {U'\U0002000B', true}, {U'日', false}}));
-    EXPECT_EQ(history::readPastCharacterAnswers(file, 5, &whyNot),
-              (std::vector<PastCharacterAnswer>{{U'月', false}, {U'日', true}}));
-    EXPECT_EQ(history::readPastCharacterAnswers(file, 0, &whyNot),
-              (std::vector<PastCharacterAnswer>{{U'明', true}, {U'月', false}}));
+              (std::vector<PastCharacterAnswer>{readBack(0, U'日', true), readBack(2, U'明', false),
+                                                readBack(3, U'\U0002000B', true),
+                                                readBack(6, U'日', false)}));
+    EXPECT_EQ(
+        history::readPastCharacterAnswers(file, 5, &whyNot),
+        (std::vector<PastCharacterAnswer>{readBack(1, U'月', false), readBack(4, U'日', true)}));
+    EXPECT_EQ(
+        history::readPastCharacterAnswers(file, 0, &whyNot),
+        (std::vector<PastCharacterAnswer>{readBack(5, U'明', true), readBack(7, U'月', false)}));
     EXPECT_TRUE(whyNot.empty()) << whyNot;
 }
 

@@ -1,5 +1,6 @@
 // The history exported as comma-separated values.
 #include "history/csv_export.h"
+#include "history/history_writer.h"
 #include "tests/history/export_fixture.h"
 #include "tools/temporary_folder/temporary_folder.h"
 
@@ -51,6 +52,50 @@ TEST(CsvExport, TheCharacterQuestionsFollowTheRadicalsOnes) {
     std::ostringstream out;
     history::exportQuestions(folder / "history.sqlite", out);
     EXPECT_EQ(out.str(), testing_support::exportOfEveryKindOfQuestion);
+}
+
+// The shapes drill's questions follow the characters', the shape's letter as asked and its name
+// as the character.
+TEST(CsvExport, TheShapeQuestionsFollowTheCharactersOnes) {
+    TemporaryFolder folder;
+    const auto file = folder / "history.sqlite";
+    testing_support::writeHistoryOfEveryKindOfAnswer(file);
+    {
+        history::HistoryWriter writer(file);
+        const history::ShapeDrillRow drill{.startedAtMs = 1'700'000'300'000, .cangjieVersion = 5};
+        const auto id = writer.writeShapeAnswer(std::nullopt, drill,
+                                                {.shape = "冖",
+                                                 .letter = 'b',
+                                                 .cangjieVersion = 5,
+                                                 .typed = u'B',
+                                                 .right = true,
+                                                 .powerLeft = 80,
+                                                 .responseMs = 900});
+        writer.writeShapeAnswer(id, drill,
+                                {.shape = "the top of 然",
+                                 .letter = 'b',
+                                 .cangjieVersion = 5,
+                                 .typed = u's',
+                                 .right = false,
+                                 .powerLeft = 60,
+                                 .responseMs = 1500});
+        writer.writeShapeAnswer(id, drill,
+                                {.shape = "勹",
+                                 .letter = 'p',
+                                 .cangjieVersion = 5,
+                                 .typed = std::nullopt,
+                                 .right = false,
+                                 .powerLeft = 1,
+                                 .responseMs = 19'600});
+    }
+    std::ostringstream out;
+    history::exportQuestions(file, out);
+    EXPECT_EQ(out.str(),
+              testing_support::exportOfEveryKindOfQuestion +
+                  "1,2023-11-14T22:18:20.000Z,1,b,月,letter,B,66,1,80,900,shape,冖,5,,,\r\n"
+                  "1,2023-11-14T22:18:20.000Z,2,b,月,letter,s,115,0,60,1500,shape,"
+                  "the top of 然,5,,,\r\n"
+                  "1,2023-11-14T22:18:20.000Z,3,p,心,timeout,,,0,1,19600,shape,勹,5,,,\r\n");
 }
 
 // A history of the layout before the characters drill exports its radicals alone.

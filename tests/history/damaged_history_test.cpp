@@ -7,6 +7,7 @@
 #include "history/history_recorder.h"
 #include "history/history_writer.h"
 #include "history/progress_query.h"
+#include "history/shape_replay.h"
 #include "tests/history/damaged_file.h"
 #include "tests/history/history_fixture.h"
 #include "tests/history/scripted_drill.h"
@@ -31,10 +32,11 @@ using testing_support::PageTree;
 
 constexpr int radicalQuestions = 3000;
 constexpr int characterQuestions = 600;
+constexpr int shapeQuestions = 400;
 constexpr std::size_t scriptAnswers = 7;
 
-// A history of many pages in every tree that grows: one long drill of radicals, and two
-// characters drills of many characters, some missed at one letter or another.
+// A history of many pages in every tree that grows: one long drill of radicals, two characters
+// drills of many characters, some missed at one letter or another, and a shapes drill.
 void writeLongHistory(const std::filesystem::path& file) {
     testing_support::FixtureDrill drill{
         .startedAtMs = 1'700'000'000'000, .finalScore = 500, .drilledMs = 600'000, .questions = {}};
@@ -65,6 +67,20 @@ void writeLongHistory(const std::filesystem::path& file) {
         drillId = writer.writeCharacterAnswer(
             drillId, {.startedAtMs = 1'700'000'200'000 + (drillId ? 0 : i), .cangjieVersion = 3},
             question);
+    }
+    std::optional<std::int64_t> shapeDrillId;
+    for (int i = 0; i < shapeQuestions; ++i) {
+        const history::ShapeQuestionRow question{.shape =
+                                                     "the shape numbered " + std::to_string(i % 70),
+                                                 .letter = static_cast<char>('a' + i % 23),
+                                                 .cangjieVersion = 3,
+                                                 .typed = static_cast<char16_t>(u'a' + i % 5),
+                                                 .right = i % 5 == 0,
+                                                 .powerLeft = 30 + i % 60,
+                                                 .responseMs = 500 + i,
+                                                 .judgedAtMs = 1'700'000'400'000 + i * 1000LL};
+        shapeDrillId = writer.writeShapeAnswer(
+            shapeDrillId, {.startedAtMs = 1'700'000'400'000, .cangjieVersion = 3}, question);
     }
 }
 
@@ -140,8 +156,9 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 Kept keptWhenLost(const std::string& tree) {
     if (tree == "sqlite_schema")
         return Kept::noQuestion;
-    return tree == "question" || tree == "character_question" ? Kept::someQuestions
-                                                              : Kept::everyQuestion;
+    return tree == "question" || tree == "character_question" || tree == "shape_question"
+               ? Kept::someQuestions
+               : Kept::everyQuestion;
 }
 
 std::vector<Damage> damages() {
@@ -200,7 +217,7 @@ TEST_P(DamagedHistory, ItsExportWritesEveryQuestionThatCanStillBeReadAndLeavesIt
     std::ostringstream whole;
     history::exportQuestions(longHistory(), whole);
     const auto wholeRows = linesOf(whole.str());
-    ASSERT_EQ(wholeRows.size(), 1u + radicalQuestions + characterQuestions);
+    ASSERT_EQ(wholeRows.size(), 1u + radicalQuestions + characterQuestions + shapeQuestions);
 
     const auto target = folder / "questions.csv";
     std::string toTell;
@@ -222,7 +239,7 @@ TEST_P(DamagedHistory, ItsExportWritesEveryQuestionThatCanStillBeReadAndLeavesIt
     EXPECT_EQ(again.str(), contentsOf(target));
     EXPECT_EQ(report.rowsWritten + 1, static_cast<std::int64_t>(rows.size()));
     EXPECT_FALSE(report.damage.empty());
-    const std::int64_t questions = radicalQuestions + characterQuestions;
+    const std::int64_t questions = radicalQuestions + characterQuestions + shapeQuestions;
     switch (GetParam().kept) {
     case Kept::everyQuestion:
         EXPECT_EQ(report.rowsWritten, questions);
@@ -267,10 +284,11 @@ TEST(DamagedHistoryExport, AQuestionPageLostInTheMiddleCostsOnlyItsOwnRows) {
     EXPECT_FALSE(report.endUnreadable);
     EXPECT_GT(report.rowsUnread, 10) << "a page holds many questions";
     EXPECT_LT(report.rowsUnread, radicalQuestions / 4);
-    EXPECT_EQ(report.rowsWritten, radicalQuestions + characterQuestions - report.rowsUnread);
+    EXPECT_EQ(report.rowsWritten,
+              radicalQuestions + characterQuestions + shapeQuestions - report.rowsUnread);
     const auto rows = linesOf(out.str());
     EXPECT_TRUE(rows[1].starts_with("1,2023-11-14T22:13:20.000Z,1,a,")) << rows[1];
-    EXPECT_TRUE(rows.back().find(",character,") != std::string::npos) << rows.back();
+    EXPECT_TRUE(rows.back().find(",shape,") != std::string::npos) << rows.back();
 }
 
 // The programs that only read the history move a damaged one aside as the drill does, once: a
@@ -287,6 +305,10 @@ TEST(DamagedHistoryReading, AReaderMovesTheDamagedFileAsideOnceAndSaysWhere) {
         {"the characters drill's replay", "character_question_replay",
          [](const auto& file, std::string* toTell) {
              EXPECT_TRUE(history::readPastCharacterAnswers(file, 3, toTell).empty());
+         }},
+        {"the shapes drill's replay", "shape_question",
+         [](const auto& file, std::string* toTell) {
+             EXPECT_TRUE(history::readPastShapeAnswers(file, 3, toTell).empty());
          }},
     };
     for (const Reader& reader : readers) {

@@ -173,7 +173,9 @@ struct ZoneCase {
     std::int64_t utcMs;
 };
 
-TEST(WallClock, LocalDateTimesBecomeUtcMillisecondsInTheirZone) {
+// And back, as the replays of past answers read them (from the epoch on, which every C library
+// makes).
+TEST(WallClock, LocalDateTimesBecomeUtcMillisecondsInTheirZoneAndBack) {
     const std::vector<ZoneCase> cases{
         {"UTC0", 25569.0, 0},                                       // the Unix epoch
         {"UTC0", 46371.5 + 1.0 / 86'400'000, 1'797'336'000'001},    // 15 Dec 2026 12:00:00.001
@@ -185,6 +187,11 @@ TEST(WallClock, LocalDateTimesBecomeUtcMillisecondsInTheirZone) {
         useTimeZone(each.zone);
         EXPECT_EQ(history::unixMsFromLocalDateTime(each.localDateTime), each.utcMs)
             << each.zone << " " << each.localDateTime;
+        if (each.utcMs >= 0) {
+            EXPECT_NEAR(history::localDateTimeFromUnixMs(each.utcMs), each.localDateTime,
+                        0.5 / 86'400'000)
+                << each.zone << " " << each.utcMs;
+        }
     }
     useTimeZone("UTC0");
 }

@@ -29,6 +29,10 @@ struct FixtureDrill {
 
 // The current layout, and the layout of an earlier version, made by the program's own
 // migrations.
+// The local time zone made UTC for the rest of the test program, so that the drills' local
+// date-times are the wall clock's.
+void useUtc();
+
 void writeHistory(const std::filesystem::path& file, const std::vector<FixtureDrill>& drills);
 void writeHistoryOfVersion(const std::filesystem::path& file,
                            const std::vector<FixtureDrill>& drills, int version);

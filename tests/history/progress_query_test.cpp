@@ -1,4 +1,5 @@
 // Reading the progress summary from histories of known counts.
+#include "history/database.h"
 #include "history/progress_query.h"
 #include "tests/history/export_fixture.h"
 #include "tests/history/history_fixture.h"
@@ -9,7 +10,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -232,3 +235,100 @@ TEST(ProgressReading, AFileThatIsNoHistoryReadsAsEmptyAndSaysWhy) {
 }
 
 } // namespace
+
+namespace {
+
+// A history of the shapes drill written straight into its tables, the tallies kept by their
+// triggers: the shape, the version, the key typed (ESC 27, none when the power ran out), right.
+struct ShapeAnswer {
+    std::string_view shape;
+    char letter;
+    int version;
+    std::optional<int> typed;
+    bool right;
+};
+
+void writeShapeHistory(const std::filesystem::path& file, std::span<const ShapeAnswer> answers) {
+    testing_support::writeHistory(file, {});
+    history::Database database(file, history::OpenMode::readWriteCreate);
+    database.execute("INSERT INTO shape_drill VALUES (1, 0, 0, 3, 0, 0, 0)");
+    history::Statement insert(database, "INSERT INTO shape_question (drill_id, shape, letter, "
+                                        "cangjie_version, typed, right, power_left, response_ms, "
+                                        "judged_at_ms, score_after, level) "
+                                        "VALUES (1, ?, ?, ?, ?, ?, 10, 900, 0, 0, 0)");
+    for (const ShapeAnswer& answer : answers) {
+        insert.bind(1, answer.shape);
+        insert.bind(2, std::string_view(&answer.letter, 1));
+        insert.bind(3, std::int64_t{answer.version});
+        insert.bind(4, answer.typed ? std::optional<std::int64_t>(*answer.typed) : std::nullopt);
+        insert.bind(5, std::int64_t{answer.right});
+        insert.run();
+    }
+}
+
+} // namespace
+
+TEST(ProgressReading, ReadsEachShapesAnswersItsLastAnswerAndTheLettersTypedForIt) {
+    TemporaryFolder folder;
+    const auto file = folder / "history.sqlite";
+    const ShapeAnswer answers[] = {
+        // 冖 missed as 心's p, then right: known.
+        {"冖", 'b', 3, 'p', false},
+        {"冖", 'b', 3, 'b', true},
+        // 忄 right, then missed twice as 尸's S and once run out: missed.
+        {"忄", 'p', 3, 'p', true},
+        {"忄", 'p', 3, 'S', false},
+        {"忄", 'p', 3, 's', false},
+        {"忄", 'p', 3, std::nullopt, false},
+        // 匚 right, then ESC, which answers nothing: still known.
+        {"匚", 's', 3, 's', true},
+        {"匚", 's', 3, 27, false},
+        // A digit is no letter of the drill: a miss with no confusion.
+        {"凵", 'u', 3, '1', false},
+        // Drilled last, in Cangjie 5.
+        {"冂", 'b', 5, 'b', true},
+    };
+    writeShapeHistory(file, answers);
+    const history::ProgressSummary summary = history::readProgress(file);
+    EXPECT_FALSE(summary.empty());
+    EXPECT_EQ(summary.lastShapeVersion, 5);
+    struct Tally {
+        std::string shape;
+        int version;
+        std::int64_t answers;
+        std::int64_t right;
+        bool lastRight;
+    };
+    const std::vector<Tally> expected{{"冂", 5, 1, 1, true},
+                                      {"冖", 3, 2, 1, true},
+                                      {"凵", 3, 1, 0, false},
+                                      {"匚", 3, 1, 1, true},
+                                      {"忄", 3, 4, 1, false}};
+    ASSERT_EQ(summary.shapes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].shape);
+        EXPECT_EQ(summary.shapes[i].shape, expected[i].shape);
+        EXPECT_EQ(summary.shapes[i].cangjieVersion, expected[i].version);
+        EXPECT_EQ(summary.shapes[i].answers, expected[i].answers);
+        EXPECT_EQ(summary.shapes[i].right, expected[i].right);
+        EXPECT_EQ(summary.shapes[i].lastRight, expected[i].lastRight);
+    }
+    ASSERT_EQ(summary.shapeConfusions.size(), 2u);
+    EXPECT_EQ(summary.shapeConfusions[0].shape, "忄");
+    EXPECT_EQ(summary.shapeConfusions[0].typed, 's');
+    EXPECT_EQ(summary.shapeConfusions[0].count, 2);
+    EXPECT_EQ(summary.shapeConfusions[1].shape, "冖");
+    EXPECT_EQ(summary.shapeConfusions[1].typed, 'p');
+    EXPECT_EQ(summary.shapeConfusions[1].count, 1);
+}
+
+TEST(ProgressReading, AHistoryFromBeforeTheShapesDrillHasNoShapes) {
+    TemporaryFolder folder;
+    const auto file = folder / "history.sqlite";
+    testing_support::writeHistoryOfVersion(file, twoDrills(), 4);
+    const history::ProgressSummary summary = history::readProgress(file);
+    EXPECT_FALSE(summary.letters.empty());
+    EXPECT_EQ(summary.totals.drills, 2);
+    EXPECT_TRUE(summary.shapes.empty());
+    EXPECT_EQ(summary.lastShapeVersion, 0);
+}

@@ -27,7 +27,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrova
 vendor_key='HKCU\Software\The Kestrova developers'
 machine_uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrova'
 window_title='Velquist   Tarnwick'
-shipped_files='LICENSE cangjie-table-copyright.txt debian-reference-copyright.txt kestrova.exe rime-essay-copyright.txt sqlite-copyright.txt ukai-copyright.txt ukai.ttc unihan-copyright.txt'
+shipped_files='LICENSE cangjie-table-copyright.txt debian-reference-copyright.txt kestrova.exe rime-essay-copyright.txt sqlite-copyright.txt ukai-copyright.txt ukai.ttc unihan-copyright.txt zlib-copyright.txt'
 history_text='the learner history, planted before the installation'
 
 fail() {
@@ -159,7 +159,7 @@ install)
     } >"$folders"
     load_folders
     installed=$(files_of "$install_dir")
-    [ "$installed" = "LICENSE Uninstall.exe cangjie-table-copyright.txt debian-reference-copyright.txt kestrova.exe rime-essay-copyright.txt sqlite-copyright.txt ukai-copyright.txt ukai.ttc unihan-copyright.txt" ] ||
+    [ "$installed" = "LICENSE Uninstall.exe cangjie-table-copyright.txt debian-reference-copyright.txt kestrova.exe rime-essay-copyright.txt sqlite-copyright.txt ukai-copyright.txt ukai.ttc unihan-copyright.txt zlib-copyright.txt" ] ||
         fail "the installation folder holds: $installed"
     for file in $shipped_files; do
         cmp -s "$install_dir/$file" "$staged/$file" ||
@@ -176,10 +176,10 @@ install)
     ;;
 start-menu)
     load_folders
-    for shortcut in Kestrova Practice Characters Typing Progress Uninstall; do
+    for shortcut in Kestrova Practice Characters Shapes Typing Progress Uninstall; do
         [ -f "$start_menu/Kestrova/$shortcut.lnk" ] || fail "no Start-menu shortcut $shortcut"
     done
-    for shortcut in Kestrova Practice Characters Typing Progress; do
+    for shortcut in Kestrova Practice Characters Shapes Typing Progress; do
         grep -qaF "$install_windows\\kestrova.exe" "$start_menu/Kestrova/$shortcut.lnk" ||
             fail "the shortcut $shortcut does not start $install_windows\\kestrova.exe"
     done
@@ -196,6 +196,9 @@ start-menu)
     LC_ALL=C grep -qaP -- '-\x00-\x00p\x00r\x00a\x00c\x00t\x00i\x00c\x00e' \
         "$start_menu/Kestrova/Practice.lnk" ||
         fail "the shortcut Practice does not open the practice"
+    LC_ALL=C grep -qaP -- '-\x00-\x00s\x00h\x00a\x00p\x00e\x00s' \
+        "$start_menu/Kestrova/Shapes.lnk" ||
+        fail "the shortcut Shapes does not open the shapes drill"
     grep -qaF "$install_windows\\Uninstall.exe" "$start_menu/Kestrova/Uninstall.lnk" ||
         fail "the shortcut Uninstall does not start $install_windows\\Uninstall.exe"
     ;;

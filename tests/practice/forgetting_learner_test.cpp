@@ -108,8 +108,8 @@ Outcome withTheModel(unsigned seed) {
             static_cast<double>(questions) / Items, learner.meanRecall(FirstDay + Days)};
 }
 
-// Each day's drill: twelve questions of the characters drill's chooser, its rotation with the
-// misses asked again 3, 6 and 12 questions later.
+// Each day's drill: twelve questions of the characters drill's chooser with no drill begun, so
+// without the model of memory: its rotation, the misses asked again 3, 6 and 12 questions later.
 Outcome withTheLadder(unsigned seed) {
     constexpr int drillLength = 12;
     ForgettingLearner learner(seed);
@@ -124,7 +124,7 @@ Outcome withTheLadder(unsigned seed) {
         for (int question = 0; question < drillLength; ++question) {
             const std::size_t item = chooser.next();
             const PracticeAnswer answer = learner.answer(item, now);
-            chooser.record(item, answer.right);
+            chooser.record(answer);
             if (seen[item] && !askedToday[item]) {
                 ++firstAnswers;
                 firstRight += answer.right;

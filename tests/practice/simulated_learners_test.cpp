@@ -142,8 +142,11 @@ TEST(SimulatedLearner, WeakOnThreeGetsThemAtLeastTwiceAsOftenWithin200) {
 
 // Weak on 心 for 150 questions, then strong: 心 leaves the focus within 30 questions, and one
 // slip afterwards brings it back neither into the focus nor to its share of the questions while
-// it was in the focus.
+// it was in the focus: in no run, and over the runs to less than half of it (a single run's 60
+// questions after the slip count a handful of askings, too few to halve reliably).
 TEST(SimulatedLearner, AWeakItemThatBecomesStrongLeavesTheFocusAndOneSlipKeepsItOut) {
+    double askedAfterSlips = 0;
+    double askedInFocus = 0;
     for (unsigned seed = 1; seed <= Seeds; ++seed) {
         std::mt19937 random(seed);
         PracticeChooser chooser(Radicals, random);
@@ -187,11 +190,12 @@ TEST(SimulatedLearner, AWeakItemThatBecomesStrongLeavesTheFocusAndOneSlipKeepsIt
         const std::size_t slipAt = drive.asked.size();
         drive.ask(60);
         EXPECT_FALSE(focused()) << "seed " << seed;
-        // Asked less than half as often as while it was in the focus.
-        EXPECT_LT(static_cast<double>(countsOf(drive.asked, slipAt)[Heart]),
-                  0.5 * inFocusShare * 60)
-            << "seed " << seed;
+        const auto afterSlip = static_cast<double>(countsOf(drive.asked, slipAt)[Heart]);
+        EXPECT_LT(afterSlip, inFocusShare * 60) << "seed " << seed;
+        askedAfterSlips += afterSlip;
+        askedInFocus += inFocusShare * 60;
     }
+    EXPECT_LT(askedAfterSlips, 0.5 * askedInFocus);
 }
 
 // The learner types 尸 for 心 in most misses for 120 questions, then no longer: the two are asked

@@ -1,6 +1,10 @@
 #include "painted_progress.h"
 
+#include "base/letters.h"
+#include "characters/code_part_texts.h"
+#include "progress/card_layout.h"
 #include "progress/panel_style.h"
+#include "progress/practice_panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_page.h"
 
@@ -8,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -185,8 +190,7 @@ void expectDrillsInOrderAtTheirScores(const std::vector<ui::PointF>& drills,
 }
 
 void expectTabsShowing(const PixelGrid& pixels, progress::ProgressPage shown) {
-    for (const progress::ProgressPage page :
-         {progress::ProgressPage::radicals, progress::ProgressPage::characters}) {
+    for (const progress::ProgressPage page : progress::allPages) {
         const ui::Rect tab = progress::tabOf(page);
         // Clear of the outline, the rounded corners and the text.
         const ui::Rect inside{tab.left + 3, tab.top + 8, 4, tab.height - 16};
@@ -246,6 +250,148 @@ void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
     EXPECT_TRUE(all(pixels, style::missed::rowPlaces(1).codeLines[1], isWhite))
         << "面 was missed in Cangjie 3 alone";
     EXPECT_TRUE(all(pixels, style::missed::rowPlaces(4).row, isWhite)) << "a fifth character";
+}
+
+void expectTheShapePageOfTheShapeAnswers(const PixelGrid& pixels, const progress::ShapePart& part) {
+    namespace style = progress::style;
+    const std::map<std::string_view, progress::ShapeStanding> asked{
+        {"冂", progress::ShapeStanding::known},
+        {"冖", progress::ShapeStanding::known},
+        {"匚", progress::ShapeStanding::missed},
+        {"忄", progress::ShapeStanding::missed}};
+    ASSERT_EQ(part.letters.size(), 24u);
+    int tiles = 0;
+    for (std::size_t i = 0; i < part.letters.size(); ++i) {
+        const style::letter_shapes::RowPlaces at =
+            style::letter_shapes::rowPlaces(static_cast<int>(i));
+        EXPECT_GT(count(pixels, at.radical, isInk), 8) << "the radical of row " << i;
+        for (std::size_t s = 0; s < part.letters[i].shapes.size(); ++s) {
+            const progress::ShapeCell& cell = part.letters[i].shapes[s];
+            SCOPED_TRACE(std::string(cell.shape->description));
+            const ui::Rect tile = at.tiles[s];
+            // Inside the tile, above the shape drawn in it.
+            const ui::Rect band{tile.left + 6, tile.top + 1, tile.width - 12, 1};
+            const auto found = asked.find(cell.shape->description);
+            const progress::ShapeStanding standing =
+                found == asked.end() ? progress::ShapeStanding::notAsked : found->second;
+            EXPECT_EQ(cell.standing, standing);
+            if (standing == progress::ShapeStanding::notAsked) {
+                // White inside an outline: neither tile's colour, and some ink along its edge.
+                const PixelTest tinted = [](ui::Color c) {
+                    return closeTo(style::shapeKnown, 12)(c) || closeTo(style::shapeMissed, 12)(c);
+                };
+                EXPECT_EQ(count(pixels, band, tinted), 0);
+                EXPECT_GT(count(pixels, {band.left, tile.top, band.width, 2}, isInk), 0);
+            } else {
+                EXPECT_TRUE(
+                    all(pixels, band,
+                        closeTo(standing == progress::ShapeStanding::known ? style::shapeKnown
+                                                                           : style::shapeMissed,
+                                4)));
+            }
+            ++tiles;
+        }
+    }
+    EXPECT_EQ(tiles, 73) << "every shape of Cangjie 3 has its tile";
+
+    ASSERT_EQ(part.confusions.size(), 2u);
+    int longest = 0;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const style::shape_confusions::RowPlaces at = style::shape_confusions::rowPlaces(i);
+        EXPECT_GT(count(pixels, at.askedRadical, isInk), 8) << "the shape";
+        EXPECT_GT(count(pixels, at.typedRadical, isInk), 8) << "the radical typed";
+        const ui::Rect barArea{at.bar.left, at.bar.top, at.bar.width + 2, at.bar.height};
+        const auto bar = extent(pixels, barArea, closeTo(style::confusionBar, 30));
+        ASSERT_TRUE(bar);
+        if (i == 0)
+            longest = bar->width;
+        EXPECT_NEAR(bar->width, longest * part.confusions[static_cast<std::size_t>(i)].count / 2.0,
+                    1.0);
+    }
+    EXPECT_EQ(longest, style::shape_confusions::rowPlaces(0).bar.width);
+    EXPECT_TRUE(all(pixels, style::shape_confusions::rowPlaces(2).row, isWhite))
+        << "a third row where Cangjie 3 has two confusions";
+}
+
+void expectTheCardPageMarksTheMissedShapes(const PixelGrid& pixels,
+                                           const progress::ShapePart& part) {
+    namespace card = progress::card;
+    EXPECT_EQ(part.card.marked, (std::vector<std::string>{"忄", "匚"}));
+    int marked = 0;
+    for (const char16_t letter : LetterTable) {
+        const card::KeyParts parts = card::keyParts(
+            card::faceOn(card::onWindow, keyboard::findKeyRow(letter)->face.front()));
+        EXPECT_GT(count(pixels, parts.letter, isInk), 8) << char(letter);
+        EXPECT_GT(count(pixels, parts.radical, isInk), 8) << char(letter);
+        const auto shapes = shapes::shapesOf(letter, part.cangjieVersion);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            SCOPED_TRACE(std::string(shapes[i]->description));
+            const ui::Rect cell = parts.shapes[i];
+            const ui::Rect corner{cell.left, cell.top, 2, 1};
+            if (part.card.marks(shapes[i]->description)) {
+                EXPECT_TRUE(all(pixels, corner, closeTo(progress::style::shapeMissed, 4)));
+                ++marked;
+            } else {
+                EXPECT_TRUE(all(pixels, corner, isWhite));
+            }
+        }
+    }
+    EXPECT_EQ(marked, 2);
+}
+
+void expectThePracticePanel(const PixelGrid& pixels, const progress::RadicalPracticePart& part) {
+    namespace panel = progress::style::practice_panel;
+    const auto trendColour = [](practice::Trend trend) {
+        switch (trend) {
+        case practice::Trend::improving:
+            return panel::improving;
+        case practice::Trend::slipping:
+            return panel::slipping;
+        case practice::Trend::steady:
+            break;
+        }
+        return panel::steady;
+    };
+    for (std::size_t i = 0; i < part.radicals.size(); ++i) {
+        const progress::RadicalEstimate& radical = part.radicals[i];
+        SCOPED_TRACE(std::string("radical of ") + radical.letter);
+        const ui::Rect cell = panel::cell(static_cast<int>(i));
+        // The cell's left column, clear of the radical, the estimate and the mark.
+        const ui::Rect edge{cell.left, cell.top, 2, cell.height};
+        EXPECT_TRUE(all(pixels, edge, radical.inFocus ? closeTo(panel::focusTile, 4) : isWhite));
+        EXPECT_GT(count(pixels, panel::radicalArea(cell), isInk), 10);
+        const int estimateInk = count(pixels, panel::estimateArea(cell), isDark);
+        const int trendInk =
+            count(pixels, panel::trendArea(cell), closeTo(trendColour(radical.trend), 40));
+        if (radical.answered) {
+            EXPECT_GT(estimateInk, 5);
+            EXPECT_GT(trendInk, 4);
+        } else {
+            EXPECT_EQ(estimateInk, 0);
+            EXPECT_EQ(count(pixels, panel::trendArea(cell), isInk), 0);
+        }
+    }
+    EXPECT_GT(count(pixels, panel::focusLine, isInk), 20) << "the focus line";
+}
+
+void expectMissedCodesPartsInTheirColours(const PixelGrid& pixels) {
+    namespace missed = progress::style::missed;
+    const PixelTest head = closeTo(ui::Color::fromRgb(characters::headColourRgb));
+    const PixelTest body = closeTo(ui::Color::fromRgb(characters::bodyColourRgb));
+    for (const ui::Rect& line : missed::rowPlaces(0).codeLines) {
+        const auto headInk = extent(pixels, line, head);
+        const auto bodyInk = extent(pixels, line, body);
+        ASSERT_TRUE(headInk) << "明's head in its colour";
+        ASSERT_TRUE(bodyInk) << "明's body in its colour";
+        EXPECT_LT(headInk->right(), bodyInk->left) << "the head before the body";
+        EXPECT_GT(count(pixels, line, head), 20);
+        EXPECT_GT(count(pixels, line, body), 20);
+    }
+    const ui::Rect plain = missed::rowPlaces(1).codeLines[0];
+    EXPECT_GT(count(pixels, plain, isDark), 20) << "面's codes";
+    EXPECT_FALSE(extent(pixels, plain, head)) << "面 has no parts";
+    EXPECT_FALSE(extent(pixels, plain, body)) << "面 has no parts";
 }
 
 } // namespace painted_progress

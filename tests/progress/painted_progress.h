@@ -3,6 +3,8 @@
 #include "keyboard/key_table.h"
 #include "progress/character_progress.h"
 #include "progress/progress_page.h"
+#include "progress/radical_practice_part.h"
+#include "progress/shape_progress.h"
 #include "ui/bitmap.h"
 #include "ui/color.h"
 #include "ui/geometry.h"
@@ -104,5 +106,24 @@ void expectTabsShowing(const PixelGrid& pixels, progress::ProgressPage shown);
 // and its figure for each of the four characters missed, then none.
 void expectTheCharacterPageOfTheSmallHistory(const PixelGrid& pixels,
                                              const progress::CharacterPart& part);
+// Of the small history's most missed characters, 明 shows in both its lines its head and body
+// (日 A ＋ 月 B) in the drill's colours of a code's head and body, the head first; 面, which
+// has no parts, shows its codes in the text's colour alone.
+void expectMissedCodesPartsInTheirColours(const PixelGrid& pixels);
+
+// The shapes page of progress_fixtures::withShapeAnswers: every shape's tile in the colour of
+// how it stands (known, missed, or white inside its outline where never asked), and a row with
+// a bar in proportion for each of the two confusions of Cangjie 3, then none.
+void expectTheShapePageOfTheShapeAnswers(const PixelGrid& pixels, const progress::ShapePart& part);
+
+// The card page: the cells of the shapes still missed on their tiles' colour, every other
+// shape's cell white at its corner, and the letter and radical of every key inked.
+void expectTheCardPageMarksTheMissedShapes(const PixelGrid& pixels,
+                                           const progress::ShapePart& part);
+
+// The practice panel: a radical in the focus on its tile and no other; each answered radical with
+// its estimate written and the mark of its trend in the trend's colour, and neither for the
+// others; the focus line written.
+void expectThePracticePanel(const PixelGrid& pixels, const progress::RadicalPracticePart& part);
 
 } // namespace painted_progress

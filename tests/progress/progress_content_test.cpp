@@ -13,6 +13,7 @@
 #include "progress/figure_texts.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/progress_view.h"
+#include "progress/radical_practice_part.h"
 #include "progress/score_chart.h"
 #include "progress/share_colours.h"
 #include "progress_fixtures.h"
@@ -37,6 +38,14 @@ std::string narrow(const std::u16string& text) {
     for (const char16_t c : text)
         narrowed += c < 0x80 ? std::string(1, static_cast<char>(c)) : "?";
     return narrowed;
+}
+
+// A line of codes as one text, its runs joined.
+std::u16string lineText(const std::vector<progress::CodesRun>& runs) {
+    std::u16string text;
+    for (const progress::CodesRun& run : runs)
+        text += run.text;
+    return text;
 }
 
 int distance(ui::Color a, ui::Color b) {
@@ -349,9 +358,10 @@ TEST(CharacterPart, TellsQuickCodesFromCangjieCodes) {
     const progress::CharacterPart part = progress::characterPart(summary, 3, 10);
     ASSERT_EQ(part.missed.size(), 1u);
     ASSERT_EQ(part.missed[0].codes.size(), 2u);
-    EXPECT_EQ(part.missed[0].codes[0], (progress::VersionCodes{0, {{"oq", u"人手"}}}));
-    EXPECT_EQ(progress::codesLine(part.missed[0].codes[0]), u"速成 人手 oq");
-    EXPECT_EQ(progress::codesLine(part.missed[0].codes[1]), u"第三代 人一口手 omrq");
+    EXPECT_EQ(part.missed[0].codes[0], (progress::VersionCodes{0, {{"oq", u"人手"}}}))
+        << "a Quick code has no parts";
+    EXPECT_EQ(lineText(progress::codesLine(part.missed[0].codes[0])), u"速成 人手 oq");
+    EXPECT_EQ(lineText(progress::codesLine(part.missed[0].codes[1])), u"第三代 人一口手 omrq");
     ASSERT_EQ(part.slips.size(), 1u);
     EXPECT_EQ(part.slips[0].expectedLetter, 'q') << "the Quick code's second letter, not omrq's";
 }
@@ -379,8 +389,11 @@ TEST(CharacterPart, ListsTheMostMissedFirstWithTheirCodesInEachVersionMissed) {
     EXPECT_EQ(part.missed[0].character, U'明');
     EXPECT_EQ(part.missed[0].misses, 4);
     EXPECT_EQ(part.missed[0].answers, 5);
-    EXPECT_EQ(part.missed[0].codes, (std::vector<progress::VersionCodes>{{3, {{"ab", u"日月"}}},
-                                                                         {5, {{"ab", u"日月"}}}}));
+    const characters::CodeParts bright{{"a", U'日'}, {"b", U'月'}};
+    EXPECT_EQ(part.missed[0].codes,
+              (std::vector<progress::VersionCodes>{{3, {{"ab", u"日月", bright}}},
+                                                   {5, {{"ab", u"日月", bright}}}}))
+        << "明 with its parts in both versions";
     EXPECT_EQ(part.missed[1].character, U'面');
     EXPECT_EQ(part.missed[1].codes, (std::vector<progress::VersionCodes>{
                                         {3, {{"mwsl", u"一田尸中"}, {"mwyl", u"一田卜中"}}}}));
@@ -389,7 +402,7 @@ TEST(CharacterPart, ListsTheMostMissedFirstWithTheirCodesInEachVersionMissed) {
     EXPECT_EQ(part.missed[2].codes[0].codes[0].letters, "xyrbn");
     EXPECT_EQ(part.missed[2].codes[0].codes[0].radicals, u"卜口月弓")
         << "x has no radical of its own";
-    EXPECT_EQ(progress::codesLine(part.missed[1].codes[0]),
+    EXPECT_EQ(lineText(progress::codesLine(part.missed[1].codes[0])),
               u"第三代 一田尸中 mwsl · 一田卜中 mwyl");
     EXPECT_EQ(progress::missedFigure(part.missed[0]), u"4 / 5");
 }
@@ -421,9 +434,30 @@ TEST(CharacterPart, SlipsAreTheLettersAskedInsideCodesWithTheirPlaceAndWhatWasTy
     EXPECT_EQ(progress::placeText(3), u"第3碼");
 }
 
-TEST(CharacterTexts, ACharacterBeyondTheBasicPlaneIsASurrogatePair) {
-    EXPECT_EQ(progress::characterText(U'日'), u"日");
-    EXPECT_EQ(progress::characterText(U'\U0002000B'), u"\U0002000B");
+// Each code of a missed character is split into its head and body, each a run of its own for
+// the drill's colours; a code without parts stays plain, in radicals and letters.
+TEST(CharacterTexts, ACodesLineHoldsEachCodesPartsOrElseItsRadicalsAndLetters) {
+    using Kind = progress::CodesRun::Kind;
+    const characters::CodeParts good{{"v", U'女'}, {"nd", U'子'}};
+    const characters::CodeParts bright{{"a", U'日'}, {"b", U'月'}};
+    const struct {
+        progress::VersionCodes codes;
+        std::vector<progress::CodesRun> runs;
+    } rows[] = {
+        {{3, {{"vnd", u"女弓木", good}}},
+         {{Kind::plain, u"第三代 "}, {Kind::head, u"女 V"}, {Kind::body, u" ＋ 子 N D"}}},
+        // A code without parts between two with them: the separators join the plain text.
+        {{5, {{"ab", u"日月", bright}, {"mwsl", u"一田尸中"}, {"vnd", u"女弓木", good}}},
+         {{Kind::plain, u"第五代 "},
+          {Kind::head, u"日 A"},
+          {Kind::body, u" ＋ 月 B"},
+          {Kind::plain, u" · 一田尸中 mwsl · "},
+          {Kind::head, u"女 V"},
+          {Kind::body, u" ＋ 子 N D"}}},
+        {{0, {{"oq", u"人手"}}}, {{Kind::plain, u"速成 人手 oq"}}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(progress::codesLine(row.codes), row.runs);
 }
 
 TEST(ProgressView, TotalsInTheirOrderAsText) {
@@ -432,6 +466,38 @@ TEST(ProgressView, TotalsInTheirOrderAsText) {
     for (const progress::TotalFigure& figure : view.totals)
         values.push_back(figure.value);
     EXPECT_EQ(values, (std::vector<std::u16string>{u"4", u"32", u"3小時25分", u"76,050", u"1"}));
+}
+
+// The practice's view of the radicals after the fixture's answers: each answered radical's trend
+// and whether it is in the focus, the estimates in the order of how well each is held, and the
+// focus as its radicals.
+TEST(RadicalPracticePart, HoldsEachRadicalsEstimateTrendAndFocus) {
+    using practice::Trend;
+    const progress::RadicalPracticePart part =
+        progress::makeRadicalPracticePart(progress_fixtures::practiceAnswers());
+    ASSERT_EQ(part.radicals.size(), LetterTable.size());
+    const auto of = [&](char letter) { return part.radicals[LetterTable.find(letter)]; };
+    const struct {
+        char letter;
+        Trend trend;
+        bool inFocus;
+    } cases[] = {{'a', Trend::improving, false},
+                 {'b', Trend::slipping, true},
+                 {'d', Trend::steady, false},
+                 {'q', Trend::steady, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(of(c.letter).letter, c.letter);
+        EXPECT_TRUE(of(c.letter).answered) << c.letter;
+        EXPECT_EQ(of(c.letter).trend, c.trend) << c.letter;
+        EXPECT_EQ(of(c.letter).inFocus, c.inFocus) << c.letter;
+    }
+    EXPECT_GT(of('d').estimate, of('a').estimate);
+    EXPECT_GT(of('a').estimate, of('b').estimate);
+    EXPECT_GT(of('b').estimate, of('q').estimate);
+    EXPECT_FALSE(of('c').answered);
+    EXPECT_FALSE(of('c').inFocus);
+    EXPECT_EQ(part.focus, u"月手");
+    EXPECT_TRUE(progress::makeRadicalPracticePart({}).focus.empty());
 }
 
 } // namespace

@@ -80,4 +80,36 @@ history::ProgressSummary yearOfDrills() {
     return summary;
 }
 
+history::ProgressSummary withShapeAnswers(history::ProgressSummary summary) {
+    summary.shapes = {{"冂", 3, 1, 1, true},
+                      {"冖", 3, 2, 1, true},
+                      {"匚", 3, 3, 1, false},
+                      {"忄", 3, 4, 1, false},
+                      {"乚", 5, 2, 0, false}};
+    summary.shapeConfusions = {{"忄", 3, 's', 2}, {"冖", 3, 'p', 1}, {"乚", 5, 'a', 1}};
+    summary.lastShapeVersion = 3;
+    return summary;
+}
+
+std::vector<practice::PracticeAnswer> practiceAnswers() {
+    constexpr double march3Days = 45719; // 3 March 2025 in the drill's day count
+    constexpr double questionDays = 2.0 / 86'400;
+    std::vector<practice::PracticeAnswer> answers;
+    const auto add = [&](std::size_t item, bool right, int times) {
+        for (int i = 0; i < times; ++i)
+            answers.push_back({.item = item,
+                               .right = right,
+                               .responseMs = right ? 900 : 1400,
+                               .dateTimeDays = march3Days + questionDays * answers.size()});
+    };
+    constexpr std::size_t a = 0, b = 1, d = 3, q = 16;
+    add(a, false, 6);
+    add(b, true, 10);
+    add(d, true, 10);
+    add(q, false, 6);
+    add(a, true, 8);
+    add(b, false, 4);
+    return answers;
+}
+
 } // namespace progress_fixtures

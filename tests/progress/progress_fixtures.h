@@ -1,8 +1,10 @@
 #pragma once
 
 #include "history/progress_summary.h"
+#include "practice/practice_answer.h"
 
 #include <cstdint>
+#include <vector>
 
 // Summaries of the history for the progress window's tests, with counts known by heart.
 namespace progress_fixtures {
@@ -23,6 +25,16 @@ inline constexpr std::int64_t dayMs = 24 * hourMs;
 // (s 尸) typed as q twice, the second of 明 (b 月) as c once in each version, the second of 介
 // (l 中) as N once; left out, the first of 亭 in Cangjie 5 (x, no radical) and a 1 typed into 面.
 history::ProgressSummary smallHistory();
+
+// The summary with answers of the shapes drill in Cangjie 3: 冖 (月) and 冂 (月) last answered
+// right, 忄 (心) and 匚 (尸) last missed, 忄 typed as 尸's s twice and 冖 as 心's p once; and
+// 乚 answered only in Cangjie 5, which the page of version 3 does not show.
+history::ProgressSummary withShapeAnswers(history::ProgressSummary summary);
+
+// The radical drill's answers as the practice takes them, one drill of a day: 日 (a) missed six
+// times then right eight times, improving; 月 (b) right ten times then missed four, slipping and
+// in the focus; 木 (d) right ten times, steady; 手 (q) missed six times, in the focus; no other.
+std::vector<practice::PracticeAnswer> practiceAnswers();
 
 // An uneven year of one drill a day, every letter asked, for the look of a full window.
 history::ProgressSummary yearOfDrills();

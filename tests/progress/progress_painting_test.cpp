@@ -7,11 +7,13 @@
 #include "painted_progress.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/panel_style.h"
+#include "progress/practice_panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_page.h"
 #include "progress/progress_view.h"
 #include "progress/qt/progress_window.h"
 #include "progress/qt/qt_canvas.h"
+#include "progress/radical_practice_part.h"
 #include "progress/share_colours.h"
 #include "progress_fixtures.h"
 #include "ui/qt/picture_drawing_painting.h"
@@ -210,6 +212,22 @@ TEST(ProgressTabs, ShowWhichPageIsShown) {
         progress::ProgressPage::characters);
 }
 
+// The small history with the practice's view of the fixture's answers right of the chart; with
+// no focus, its line says so instead of the focus radicals.
+TEST(ProgressPractice, ShowsEachRadicalsEstimateTrendAndTheFocus) {
+    progress::ProgressView view =
+        progress::makeProgressView(progress_fixtures::smallHistory(), utc);
+    view.practice = progress::makeRadicalPracticePart(progress_fixtures::practiceAnswers());
+    const QImage image = progress_qt::renderProgress(view);
+    QDir().mkpath(QStringLiteral(KESTROVA_SCREENSHOT_DIR));
+    image.save(QStringLiteral(KESTROVA_SCREENSHOT_DIR "/progress-practice.png"));
+    painted_progress::expectThePracticePanel(pixelsOf(image), view.practice);
+    view.practice.focus.clear();
+    const QImage noFocus = progress_qt::renderProgress(view);
+    EXPECT_FALSE(painted_progress::samePixels(pixelsOf(image), pixelsOf(noFocus),
+                                              progress::style::practice_panel::focusLine));
+}
+
 TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
     const history::ProgressSummary summary = progress_fixtures::smallHistory();
     const QImage image =
@@ -223,6 +241,31 @@ TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed
         {progress::Face::kai, progress::style::missed::characterSize, progress::style::text},
         progress::align::centre, u"明");
     EXPECT_EQ(crop(image, cell), crop(alone, cell));
+}
+
+TEST(ProgressShapes, ShowsEachShapesStandingAndTheConfusedShapes) {
+    const history::ProgressSummary summary =
+        progress_fixtures::withShapeAnswers(progress_fixtures::smallHistory());
+    const QImage image =
+        render(summary, "small-history-shapes", 1.0, progress::ProgressPage::shapes);
+    painted_progress::expectTabsShowing(pixelsOf(image), progress::ProgressPage::shapes);
+    painted_progress::expectTheShapePageOfTheShapeAnswers(
+        pixelsOf(image), progress::makeProgressView(summary, utc).shapes);
+}
+
+TEST(ProgressCard, MarksTheShapesStillMissedOnTheCard) {
+    const history::ProgressSummary summary =
+        progress_fixtures::withShapeAnswers(progress_fixtures::smallHistory());
+    const QImage image = render(summary, "small-history-card", 1.0, progress::ProgressPage::card);
+    painted_progress::expectTabsShowing(pixelsOf(image), progress::ProgressPage::card);
+    painted_progress::expectTheCardPageMarksTheMissedShapes(
+        pixelsOf(image), progress::makeProgressView(summary, utc).shapes);
+}
+
+TEST(ProgressCharacters, ShowsAMissedCodesHeadAndBodyInTheDrillsColours) {
+    painted_progress::expectMissedCodesPartsInTheirColours(
+        pixelsOf(render(progress_fixtures::smallHistory(), "small-history-characters", 1.0,
+                        progress::ProgressPage::characters)));
 }
 
 TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {

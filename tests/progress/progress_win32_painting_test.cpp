@@ -6,8 +6,10 @@
 #include "painted_progress.h"
 #include "progress/keyboard_colouring.h"
 #include "progress/panel_style.h"
+#include "progress/practice_panel_style.h"
 #include "progress/progress_layout.h"
 #include "progress/progress_view.h"
+#include "progress/radical_practice_part.h"
 #include "progress/share_colours.h"
 #include "progress/win32/gdi_canvas.h"
 #include "progress/win32/progress_window.h"
@@ -235,6 +237,43 @@ TEST(ProgressTabs, ShowWhichPageIsShown) {
                       progress::ProgressPage::characters);
 }
 
+TEST(ProgressShapes, ShowsEachShapesStandingAndTheConfusedShapes) {
+    const history::ProgressSummary summary =
+        progress_fixtures::withShapeAnswers(progress_fixtures::smallHistory());
+    const Painting image = render(summary, "96dpi-shapes", win32ui::DeviceScale::baseDpi,
+                                  progress::ProgressPage::shapes);
+    expectTabsShowing(image.pixels, progress::ProgressPage::shapes);
+    expectTheShapePageOfTheShapeAnswers(image.pixels,
+                                        progress::makeProgressView(summary, utc).shapes);
+}
+
+TEST(ProgressCard, MarksTheShapesStillMissedOnTheCard) {
+    const history::ProgressSummary summary =
+        progress_fixtures::withShapeAnswers(progress_fixtures::smallHistory());
+    const Painting image =
+        render(summary, "96dpi-card", win32ui::DeviceScale::baseDpi, progress::ProgressPage::card);
+    expectTabsShowing(image.pixels, progress::ProgressPage::card);
+    expectTheCardPageMarksTheMissedShapes(image.pixels,
+                                          progress::makeProgressView(summary, utc).shapes);
+}
+
+// The small history with the practice's view of the fixture's answers right of the chart; with
+// no focus, its line says so instead of the focus radicals.
+TEST(ProgressPractice, ShowsEachRadicalsEstimateTrendAndTheFocus) {
+    progress::ProgressView view =
+        progress::makeProgressView(progress_fixtures::smallHistory(), utc);
+    view.practice = progress::makeRadicalPracticePart(progress_fixtures::practiceAnswers());
+    const auto paint = [&view] {
+        return paintingOf(progress_win32::renderProgress(
+            view, tools().fonts, win32ui::DeviceScale(), progress::ProgressPage::radicals));
+    };
+    const Painting image = paint();
+    saveBmp(*image.bitmap, "progress-96dpi-practice");
+    expectThePracticePanel(image.pixels, view.practice);
+    view.practice.focus.clear();
+    EXPECT_FALSE(samePixels(image.pixels, paint().pixels, style::practice_panel::focusLine));
+}
+
 TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed) {
     const history::ProgressSummary summary = progress_fixtures::smallHistory();
     const Painting image = render(summary, "96dpi-characters", win32ui::DeviceScale::baseDpi,
@@ -248,6 +287,13 @@ TEST(ProgressCharacters, ShowsTheGradesTheSlipsInCodesAndTheCharactersMostMissed
         progress::align::centre, u"明");
     ASSERT_GT(count(alone.pixels, cell, isDark), 0);
     EXPECT_TRUE(samePixels(image.pixels, alone.pixels, cell));
+}
+
+TEST(ProgressCharacters, ShowsAMissedCodesHeadAndBodyInTheDrillsColours) {
+    expectMissedCodesPartsInTheirColours(render(progress_fixtures::smallHistory(),
+                                                "96dpi-characters", win32ui::DeviceScale::baseDpi,
+                                                progress::ProgressPage::characters)
+                                             .pixels);
 }
 
 TEST(ProgressEmpty, SaysThereIsNothingYetAndShowsNothingElse) {

@@ -3,8 +3,9 @@
 """Writes the built-in character table as a C++ source file.
 
 Reads the Cangjie codes and the Big5 and HKSCS flags from libcangjie's cangjie.db (SQLite), and
-from Unihan (bzip2) the school grades (kGradeLevel), frequency ratings (kFrequency), Traditional
-variants (kTraditionalVariant), radicals (kRSUnicode) and stroke counts (kTotalStrokes). Keeps the
+from Unihan (bzip2) the school grades (kGradeLevel), frequency ratings (kFrequency), phonetic
+classes (kPhonetic), Traditional variants (kTraditionalVariant), radicals (kRSUnicode) and stroke
+counts (kTotalStrokes); and the project's own list of parts checked by hand. Keeps the
 Traditional characters of grades 1 to 6, then the other Traditional characters rated 1 to 3, each
 with all of its Cangjie 3 and Cangjie 5 codes and, for each code, the characters its head and body
 code where they are found. Uses only Python's standard library, so that the Linux build and the
@@ -82,9 +83,15 @@ class Sources:
     Unihan, and the radicals of the drill letters."""
 
     def __init__(self, arguments):
-        dictionary = read_unihan(arguments.unihan, ("kGradeLevel", "kFrequency"))
+        dictionary = read_unihan(arguments.unihan, ("kGradeLevel", "kFrequency", "kPhonetic"))
         self.grades = {c: int(v) for c, v in dictionary["kGradeLevel"].items()}
         self.frequencies = {c: int(v) for c, v in dictionary["kFrequency"].items()}
+        # Casey's classes, "1155" or "53*" (the star marks a doubtful member): one set each.
+        self.phonetic_classes = {
+            c: {token.rstrip("*") for token in value.split()}
+            for c, value in dictionary["kPhonetic"].items()
+        }
+        self.confirmed_parts, self.rejected_parts = read_checked_parts(arguments.checked_parts)
         variants = read_unihan(arguments.variants, ("kTraditionalVariant",))
         self.traditional_forms = {
             c: [character_of(v) for v in value.split()]
@@ -206,6 +213,22 @@ def read_radical_characters(path):
     return characters
 
 
+def read_checked_parts(path):
+    """The list of parts checked by hand: the (character, part) pairs it confirms, and those it
+    rejects (written with ! before the part)."""
+    confirmed, rejected = set(), set()
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            if line.startswith("#") or not line.strip():
+                continue
+            fields = line.split()
+            part = fields[1].removeprefix("!") if len(fields) == 2 else ""
+            if len(fields[0]) != 1 or len(part) != 1:
+                raise ValueError(f"{path}: not a character and its part: {line.strip()}")
+            (rejected if fields[1].startswith("!") else confirmed).add((fields[0], part))
+    return confirmed, rejected
+
+
 def read_letter_radicals(path):
     """The radical of each drill letter, from the program's own table of them."""
     text = open(path, encoding="utf-8").read()
@@ -227,14 +250,21 @@ class PartFinder:
     character with the strokes the character has beside its radical, give or take
     STROKE_TOLERANCE: 子 nd is no split of 弓 and 木, and 謝 is 言 and 射, not 站 and 卵, which
     code alike (a one-letter other part stands for shapes of many stroke counts and is not
-    counted). The closest strokes win, a counted part before one of
-    one letter, then parts in the table, in Big5, graded lower and rated higher, then the
-    longer head. Parts are Big5 or table characters of the Basic Multilingual Plane.
+    counted). Codes alone cannot tell a part from a character that merely codes alike and has as
+    many strokes (刮 codes as 制 heads 製; 引 as 阝 ends 耶), so an other part of more than one
+    letter counts only where it is known to be in the character: it shares a phonetic class
+    with it (製 and 制), or the list of parts checked by hand names it; that list also names the
+    few characters that share a phonetic class without being a part. The closest strokes win,
+    a counted part before one of one letter, then parts in the table, in Big5, graded lower and
+    rated higher, then the longer head. Parts are Big5 or table characters of the Basic
+    Multilingual Plane.
     """
 
     def __init__(self, sources, table):
         self.sources = sources
         self.table = set(table)
+        # The checked parts a split asked about, so that a row no split needs is told.
+        self.used_checks = set()
         self.heads = defaultdict(set)
         self.bodies = defaultdict(set)
         for character, by_version in sources.codes.items():
@@ -270,6 +300,17 @@ class PartFinder:
             return [(RADICAL_PART, counted)]
         return [(c, c) for c in index.get((version, letters), ()) if c != character]
 
+    def known_part(self, character, part):
+        """Whether part is known to be in character: listed as checked, or else sharing a
+        phonetic class with it (a character that merely holds the same phonetic is listed as
+        no part: 倛 of 旗)."""
+        pair = (character, part)
+        if pair in self.sources.rejected_parts or pair in self.sources.confirmed_parts:
+            self.used_checks.add(pair)
+            return pair in self.sources.confirmed_parts
+        classes = self.sources.phonetic_classes
+        return bool(classes.get(character, set()) & classes.get(part, set()))
+
     def radical_of(self, character):
         found = self.sources.radical_and_rest.get(character)
         return self.sources.radical_characters.get(found[0]) if found else None
@@ -300,6 +341,8 @@ class PartFinder:
                         else:
                             distance = abs(self.sources.strokes[other] - rest_strokes)
                             if distance > STROKE_TOLERANCE:
+                                continue
+                            if not self.known_part(character, other):
                                 continue
                         shown = [p for p in (shown_head, shown_body) if p != RADICAL_PART]
                         ranks = sorted(self.preference(p) for p in shown)
@@ -337,6 +380,10 @@ def write_table(output, characters, places, sources):
             f"{len(codes[3])}, {len(codes[5])}, "
             f"{grade if grade in GRADES else 0}, {rating if rating != UNRATED else 0}}},"
         )
+    unused = (sources.confirmed_parts | sources.rejected_parts) - finder.used_checks
+    if unused:
+        rows = " ".join(sorted(c + p for c, p in unused))
+        sys.exit(f"make_character_table: checked parts no split asks about: {rows}")
     with open(output, "w", encoding="utf-8") as out:
         out.write("// Generated by tools/character_table/make_character_table.py: do not edit.\n")
         out.write('#include "characters/character_table_data.h"\n\n')
@@ -369,6 +416,9 @@ def add_source_arguments(parser):
     parser.add_argument("--irg-sources", required=True, help="Unihan_IRGSources.txt.bz2")
     parser.add_argument("--radicals", required=True, help="Unicode's CJKRadicals.txt")
     parser.add_argument("--letters", required=True, help="base/letters.h, the letters' radicals")
+    parser.add_argument(
+        "--checked-parts", required=True, help="the parts checked by hand, a character a row"
+    )
 
 
 def main():

@@ -17,7 +17,7 @@ import argparse
 import sqlite3
 import sys
 
-from make_character_table import VERSIONS, read_code_rows
+from make_character_table import VERSIONS, add_source_arguments, read_code_rows
 
 LETTER_BITS = 5
 CODE_LETTERS = 5
@@ -104,7 +104,8 @@ def write_table(output, entries):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--cangjie", required=True, help="libcangjie's cangjie.db")
+    # The character table's sources, of which the code table reads cangjie.db alone.
+    add_source_arguments(parser)
     parser.add_argument("--output", required=True, help="the C++ source file to write")
     arguments = parser.parse_args()
     try:

@@ -19,11 +19,18 @@ constexpr int fuchsiaGreenAtMost = 180;
 constexpr int minimumRadicalPixels = 30;
 constexpr int slotFrameInset = 4;
 constexpr int inkChannelAtMost = 160;
+constexpr int redAboveTheRest = 60;
 
 bool isFuchsiaInk(screen_driver::Rgb colour) {
     return colour.red >= blendFloor && colour.blue >= blendFloor &&
            colour.green <= fuchsiaGreenAtMost;
 }
+
+bool isInk(screen_driver::Rgb colour) {
+    return std::min({colour.red, colour.green, colour.blue}) <= inkChannelAtMost;
+}
+
+} // namespace
 
 int inkIn(const screen_driver::Image& window, ui::Rect area, screen_driver::Rgb ink) {
     int pixels = 0;
@@ -33,8 +40,12 @@ int inkIn(const screen_driver::Image& window, ui::Rect area, screen_driver::Rgb 
     return pixels;
 }
 
-bool isInk(screen_driver::Rgb colour) {
-    return std::min({colour.red, colour.green, colour.blue}) <= inkChannelAtMost;
+namespace {
+
+// Red ink, or the smoothed edge of a red glyph, where it fades to pink: red well above both
+// other channels. None of the right letters' colours (blue, teal, fuchsia) is so.
+bool isReddish(screen_driver::Rgb colour) {
+    return colour.red - std::max(colour.green, colour.blue) >= redAboveTheRest;
 }
 
 } // namespace
@@ -45,7 +56,7 @@ bool slotShowsRightRadical(const screen_driver::Image& window, int index) {
     for (int y = square.top + slotFrameInset; y < square.bottom() - slotFrameInset; ++y)
         for (int x = square.left + slotFrameInset; x < square.right() - slotFrameInset; ++x) {
             const screen_driver::Rgb colour = window.at({x, y});
-            pixels += isInk(colour) && !screen_driver::isNear(colour, red, inkTolerance);
+            pixels += isInk(colour) && !isReddish(colour);
         }
     return pixels >= minimumRadicalPixels;
 }

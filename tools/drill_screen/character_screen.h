@@ -13,6 +13,9 @@ inline constexpr ui::Rect charactersKeyboardArea{51, 324, 585, 170};
 inline constexpr ui::Rect charactersMarkArea{446, 20, 120, 108};
 inline constexpr WindowLayout charactersLayout{charactersCaption, charactersKeyboardArea,
                                                charactersMarkArea};
+// The same window drilling Quick codes (kestrova --characters --quick), under its own caption.
+inline constexpr const char* quickCaption = "速成字碼練習 — Kestrova";
+inline constexpr WindowLayout quickLayout{quickCaption, charactersKeyboardArea, charactersMarkArea};
 // The row of letter slots under the character's frame, across the window.
 inline constexpr ui::Rect slotRow{0, 168, clientSize.width, 44};
 // The code spelt out in radicals and letters above the keyboard picture: after a miss, its
@@ -34,11 +37,15 @@ struct SlotInk {
 };
 SlotInk readSlotInk(const screen_driver::Image& window);
 
+// How many pixels of area are ink of that colour: the colour, or mostly it (a smoothed edge).
+int inkIn(const screen_driver::Image& window, ui::Rect area, screen_driver::Rgb ink);
+
 // The code is spelt out: fuchsia text in its area.
 bool showsCodeSpelling(const screen_driver::Image& window);
 
 // A radical typed right shows in the slot: ink inside its square that is neither the white
-// ground nor the red of a wrong letter (blue, or a part's teal or fuchsia while retyping).
+// ground nor the red of a wrong letter, its smoothed edges included (blue, or a part's teal or
+// fuchsia while retyping).
 bool slotShowsRightRadical(const screen_driver::Image& window, int index);
 
 } // namespace drill_screen

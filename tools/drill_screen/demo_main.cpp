@@ -2,10 +2,12 @@
 // saves a screenshot of each step: a few right answers, a wrong one, ESC and OK; then a second
 // drill in which every lit key is typed as soon as it shows, through to the graduation summary;
 // then the characters drill (a code typed whole from the lit hints, one typed in part, a wrong
-// letter with the code spelt out, ESC and OK); and last the progress window on the history the
-// drills left, its radicals page and, after Tab, its characters page. The drills keep their
-// history in a home folder of the demonstration's own, removed at the end, so the user's own
-// history is never touched.
+// letter with the code spelt out, ESC and OK); then the same in Quick codes (a code typed whole,
+// a wrong letter with the Quick code explained, ESC and OK); then the shapes drill (a few shapes
+// typed from their hints, a wrong letter with the right one shown, ESC and OK); and last the
+// progress window on the history the drills left, its radicals page and, after Tab, its
+// characters page. The drills keep their history in a home folder of the demonstration's own,
+// removed at the end, so the user's own history is never touched.
 //
 //     kestrova-demo PROGRAM SCREENSHOT_FOLDER
 //     kestrova-demo --windows WINE_WRAPPER WINE_PREFIX PROGRAM.exe SCREENSHOT_FOLDER
@@ -21,6 +23,7 @@
 #include "tools/drill_screen/drill_actions.h"
 #include "tools/drill_screen/number_reading.h"
 #include "tools/drill_screen/progress_session.h"
+#include "tools/drill_screen/shape_screen.h"
 #include "tools/screen_driver/png_file.h"
 #include "tools/screen_driver/polling.h"
 #include "tools/screen_driver/wine_program.h"
@@ -187,6 +190,66 @@ int playCharacters(DrillSession& session, const std::filesystem::path& programOu
     return quitDrill(session, shots, "characters-");
 }
 
+// The shapes drill: a few shapes, each typed from its hint as asked, then a wrong letter, the
+// right one shown and typed, and ESC with OK.
+int playShapes(DrillSession& session, const std::filesystem::path& programOutput,
+               Screenshots& shots) {
+    std::printf("The shapes drill (its output goes to %s); each letter waits for its hint, "
+                "about 13 s; screenshots:\n",
+                programOutput.c_str());
+    if (!waitForFramedWindow(session))
+        return fail("the shapes window never showed its frame");
+    for (int shape = 1; shape <= rightAnswers; ++shape) {
+        const auto question = waitForQuestion(session, 0, hintTimeout);
+        if (!question)
+            return fail("no key lit at a shape's hint");
+        shots.save(session.captureAsShown(), "shape-asked-" + std::to_string(shape));
+        if (!answer(session, question->letter, {MarkShape::Tick, MarkColour::Blue}).scoreChanged)
+            return fail("a shape's letter scored nothing");
+        const auto unlit = screen_driver::pollFor(paintTimeout, progressPollInterval, [&] {
+            const auto window = session.capture();
+            return window && readLitKeys(*window, charactersKeyboardArea).keys.empty()
+                       ? std::optional(true)
+                       : std::nullopt;
+        });
+        if (!unlit)
+            return fail("the next shape's keyboard stayed lit");
+    }
+    const auto missed = waitForQuestion(session, 0, hintTimeout);
+    if (!missed)
+        return fail("no key lit at a shape's hint");
+    answer(session, wrongLetterFor(missed->letter), {MarkShape::Cross, MarkColour::Red});
+    const auto shown = screen_driver::pollFor(paintTimeout, progressPollInterval, [&] {
+        const auto window = session.capture();
+        return window && inkIn(*window, missArea, fuchsia) > 0 ? std::optional(true) : std::nullopt;
+    });
+    if (!shown)
+        return fail("the right letter did not show after a wrong one");
+    shots.save(session.captureAsShown(), "shape-miss");
+    if (!session.pressKey(static_cast<unsigned long>(missed->letter)))
+        return fail("the right letter could not be typed");
+    return quitDrill(session, shots, "shapes-");
+}
+
+// The characters drill in Quick codes: a code typed whole from the hints, then a wrong letter
+// with the Quick code explained, the code retyped, and ESC with OK.
+int playQuick(DrillSession& session, const std::filesystem::path& programOutput,
+              Screenshots& shots) {
+    std::printf("The characters drill in Quick codes (its output goes to %s); screenshots:\n",
+                programOutput.c_str());
+    if (!waitForFramedWindow(session))
+        return fail("the Quick codes window never showed its frame");
+    if (!typeCharacterFromHints(session))
+        return fail("a Quick code was not typed whole from its hints");
+    const auto wrong = typeWrongLetter(session);
+    if (!wrong || !wrong->spellingShown)
+        return fail("no wrong Quick letter showed the code explained");
+    shots.save(session.captureAsShown(), "quick-code-spelt-out");
+    if (!retypeMissedCode(session))
+        return fail("the missed Quick code could not be retyped from its lit keys");
+    return quitDrill(session, shots, "quick-");
+}
+
 // The progress window's radicals page as it opens, then its characters page after Tab.
 int showProgressPages(DrillSession& session, Screenshots& shots) {
     const auto painted = screen_driver::pollFor(progressFrameTimeout, progressPollInterval, [&] {
@@ -253,13 +316,22 @@ const ProgramWindow& charactersWindow() {
     static const ProgramWindow window{{"--characters"}, charactersLayout, std::nullopt};
     return window;
 }
+const ProgramWindow& shapesWindow() {
+    static const ProgramWindow window{{"--shapes"}, shapesLayout, std::nullopt};
+    return window;
+}
+const ProgramWindow& quickWindow() {
+    static const ProgramWindow window{{"--characters", "--quick"}, quickLayout, std::nullopt};
+    return window;
+}
 const ProgramWindow& progressWindow() {
     static const ProgramWindow window{{"--progress"}, progressWindowLayout(), std::nullopt};
     return window;
 }
 
 // Each window the demonstration opens, on Linux or under Wine, one after the other: the first
-// drill, (on Linux) the drill to graduation, the characters drill and the progress window.
+// drill, (on Linux) the drill to graduation, the characters drill, in Cangjie and in Quick codes,
+// and the progress window.
 template <typename Where>
 int playEveryWindow(const std::string& program, const Where& where, bool toGraduation,
                     Screenshots& shots) {
@@ -278,6 +350,18 @@ int playEveryWindow(const std::string& program, const Where& where, bool toGradu
         DrillSession session(program, where, programOutput, startTimeoutOn(where),
                              charactersWindow());
         if (const int status = playCharacters(session, programOutput, shots); status != 0)
+            return status;
+    }
+    {
+        const auto programOutput = shots.file("kestrova-quick.log");
+        DrillSession session(program, where, programOutput, startTimeoutOn(where), quickWindow());
+        if (const int status = playQuick(session, programOutput, shots); status != 0)
+            return status;
+    }
+    {
+        const auto programOutput = shots.file("kestrova-shapes.log");
+        DrillSession session(program, where, programOutput, startTimeoutOn(where), shapesWindow());
+        if (const int status = playShapes(session, programOutput, shots); status != 0)
             return status;
     }
     DrillSession session(program, where, shots.file("kestrova-progress.log"), startTimeoutOn(where),

@@ -90,6 +90,11 @@ DrillSession::DrillSession(const std::string& program, Desktop desktop,
         // The compositor draws its pointer into its output, in the middle at first: over the
         // panel along the output's top it lies over no window.
         screen_driver::movePointer(x_, window_, pointerOverPanel);
+        // The output takes the X focus before the program's window maps. Given with the first
+        // key instead, the focus moving from the pointer's window to the output made the
+        // compositor take its keyboard focus from the window and give it back, and that key
+        // was at times lost.
+        screen_driver::focusWindow(x_, window_);
         findClientInOutput(startTimeout);
         return;
     }

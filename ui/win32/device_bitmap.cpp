@@ -5,16 +5,47 @@
 
 namespace win32ui {
 
-DeviceBitmap::DeviceBitmap(int width, int height) {
+namespace {
+
+BITMAPINFOHEADER topDownHeader(int width, int height, WORD bitsPerPixel) {
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(header);
+    header.biWidth = width;
+    header.biHeight = -height; // top-down
+    header.biPlanes = 1;
+    header.biBitCount = bitsPerPixel;
+    header.biCompression = BI_RGB;
+    return header;
+}
+
+constexpr std::size_t largestColourTable = 256;
+
+// A bitmap information header followed by a colour table.
+struct InfoWithColourTable {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[largestColourTable];
+};
+
+} // namespace
+
+DeviceBitmap::DeviceBitmap(int width, int height)
+    : DeviceBitmap(BITMAPINFO{topDownHeader(width, height, 32), {}}) {}
+
+DeviceBitmap DeviceBitmap::withColourTable(int width, int height,
+                                           std::span<const RGBQUAD> colours) {
+    if (colours.empty() || colours.size() > largestColourTable)
+        return {};
+    InfoWithColourTable info{topDownHeader(width, height, 8), {}};
+    info.header.biClrUsed = static_cast<DWORD>(colours.size());
+    std::copy(colours.begin(), colours.end(), info.colours);
+    return DeviceBitmap(*reinterpret_cast<const BITMAPINFO*>(&info));
+}
+
+DeviceBitmap::DeviceBitmap(const BITMAPINFO& info) {
+    const int width = info.bmiHeader.biWidth;
+    const int height = -info.bmiHeader.biHeight;
     if (width <= 0 || height <= 0)
         return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap_)
@@ -27,12 +58,13 @@ DeviceBitmap::DeviceBitmap(int width, int height) {
     replaced_ = SelectObject(context_, bitmap_);
     width_ = width;
     height_ = height;
-    pixels_ = static_cast<std::uint32_t*>(bits);
+    bitsPerPixel_ = info.bmiHeader.biBitCount;
+    bits_ = bits;
 }
 
 DeviceBitmap::DeviceBitmap(const PixelImage& image) : DeviceBitmap(image.width, image.height) {
-    if (pixels_)
-        std::copy(image.pixels.begin(), image.pixels.end(), pixels_);
+    if (std::uint32_t* pixels = this->pixels())
+        std::copy(image.pixels.begin(), image.pixels.end(), pixels);
 }
 
 DeviceBitmap::~DeviceBitmap() {
@@ -51,7 +83,8 @@ DeviceBitmap& DeviceBitmap::operator=(DeviceBitmap&& other) noexcept {
         context_ = std::exchange(other.context_, nullptr);
         bitmap_ = std::exchange(other.bitmap_, nullptr);
         replaced_ = std::exchange(other.replaced_, nullptr);
-        pixels_ = std::exchange(other.pixels_, nullptr);
+        bitsPerPixel_ = std::exchange(other.bitsPerPixel_, 0);
+        bits_ = std::exchange(other.bits_, nullptr);
     }
     return *this;
 }
@@ -70,8 +103,8 @@ void DeviceBitmap::release() {
         DeleteObject(bitmap_);
     context_ = nullptr;
     bitmap_ = nullptr;
-    pixels_ = nullptr;
-    width_ = height_ = 0;
+    bits_ = nullptr;
+    width_ = height_ = bitsPerPixel_ = 0;
 }
 
 } // namespace win32ui

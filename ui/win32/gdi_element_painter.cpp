@@ -7,6 +7,7 @@
 #include "ui/picture.h"
 #include "ui/text_lines.h"
 #include "ui/win32/font_book.h"
+#include "ui/win32/glyph_run_cache.h"
 #include "ui/win32/outline_painting.h"
 #include "ui/win32/picture_store.h"
 
@@ -89,8 +90,8 @@ void GdiElementPainter::paint(const ui::Label& label) {
         if (top + lineHeight > box.top) {
             const std::wstring text = displayedText(matched, line);
             const int width = tools_.texts.extentOf(font, line).width;
-            TextOutW(context_, lineLeft(box, label.alignment(), width), static_cast<int>(top),
-                     text.c_str(), static_cast<int>(text.size()));
+            tools_.glyphRuns.drawLine(context_, lineLeft(box, label.alignment(), width),
+                                      static_cast<int>(top), text, font, windowColor_);
         }
         top += lineHeight;
     }

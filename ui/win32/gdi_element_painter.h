@@ -13,13 +13,16 @@ struct Font;
 namespace win32ui {
 
 class FontBook;
+class GlyphRunCache;
 struct MatchedFont;
 class PictureStore;
 
-// What a paint of the window draws with: the fonts, the measured lines and the pictures.
+// What a paint of the window draws with: the fonts, the measured lines, the large lines kept
+// drawn and the pictures.
 struct PaintTools {
     FontBook& fonts;
     ui::MeasuredTexts& texts;
+    GlyphRunCache& glyphRuns;
     PictureStore& pictures;
 };
 

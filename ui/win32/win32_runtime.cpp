@@ -31,7 +31,8 @@ Win32Runtime::~Win32Runtime() {
 
 void Win32Runtime::show(ui::Form& form) {
     form_ = &form;
-    window_ = std::make_unique<FormWindow>(form, PaintTools{fonts_, measuredTexts_, pictures_});
+    window_ = std::make_unique<FormWindow>(
+        form, PaintTools{fonts_, measuredTexts_, glyphRuns_, pictures_});
     if (!window_->handle()) {
         std::fputs("kestrova: the window could not be made\n", stderr);
         closed_ = true;

@@ -3,6 +3,7 @@
 #include "ui/measured_texts.h"
 #include "ui/runtime.h"
 #include "ui/win32/font_book.h"
+#include "ui/win32/glyph_run_cache.h"
 #include "ui/win32/picture_store.h"
 
 #include <functional>
@@ -64,6 +65,7 @@ private:
     ui::Form* form_ = nullptr;
     FontBook fonts_;
     ui::MeasuredTexts measuredTexts_;
+    GlyphRunCache glyphRuns_;
     PictureStore pictures_;
     std::unique_ptr<FormWindow> window_;
     std::unique_ptr<DeadlineWaker> waker_;

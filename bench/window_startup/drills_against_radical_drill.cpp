@@ -1,6 +1,6 @@
-// The characters drill's first frame against the radical drill's, on a new and a year-long
-// history; the typing window's against the radical drill's.
-#include "bench/window_startup/characters_against_radicals.h"
+// The first frames of the characters drill, the practice and the typing window against the
+// radical drill's, on a new and a year-long history.
+#include "bench/window_startup/drills_against_radical_drill.h"
 
 #include "bench/history/year_history.h"
 #include "bench/window_startup/ratio_row.h"
@@ -12,14 +12,17 @@
 
 namespace window_startup {
 
-void measureCharactersAgainstRadicals(const std::string& display, screen_driver::XConnection& x,
+void measureDrillsAgainstRadicalDrill(const std::string& display, screen_driver::XConnection& x,
                                       int runs) {
-    std::map<std::string, Series> series =
-        measureInTurns({drill("drill", KESTROVA_PROGRAM), charactersDrill(), typingWindow()},
-                       display, x, runs, true);
+    std::map<std::string, Series> series = measureInTurns(
+        {drill("drill", KESTROVA_PROGRAM), charactersDrill(), practiceDrill(), typingWindow()},
+        display, x, runs, true);
     printRatio("Start-up, exec to first painted frame: characters drill / radical drill",
                series["characters"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
                charactersStartupGoal);
+    printRatio("Start-up, exec to first painted frame: practice / radical drill",
+               series["practice"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
+               practiceStartupGoal);
     printRatio("Start-up, exec to first painted frame: typing window / radical drill",
                series["typing"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
                charactersStartupGoal);
@@ -31,13 +34,18 @@ void measureCharactersAgainstRadicals(const std::string& display, screen_driver:
     StartedProgram radicalOnTheYear = drill("drill", KESTROVA_PROGRAM);
     radicalOnTheYear.home = yearHome.path();
     // The warm-up starts bring the file into the page cache, as a learner's earlier drills have.
-    series = measureInTurns({radicalOnTheYear, charactersDrill(yearHome.path())}, display, x, runs,
-                            true);
+    series = measureInTurns(
+        {radicalOnTheYear, charactersDrill(yearHome.path()), practiceDrill(yearHome.path())},
+        display, x, runs, true);
     printRatio("Start-up, exec to first painted frame, a year-long history (" +
                    std::to_string(year.characterAnswers) +
                    " character answers): characters drill / radical drill",
                series["characters"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
                charactersStartupGoal);
+    printRatio("Start-up, exec to first painted frame, a year-long history (" +
+                   std::to_string(year.questions) + " radical answers): practice / radical drill",
+               series["practice"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
+               practiceStartupGoal);
 }
 
 } // namespace window_startup
