@@ -173,11 +173,21 @@ std::optional<int> numberWithin(std::string_view text, int first, int last) {
     return number;
 }
 
+// A file named on the command line, read as UTF-8 whatever the system's narrow encoding
+// (Windows' is its ANSI code page).
+std::filesystem::path pathOf(const std::string& name) {
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 // The characters drill's options, or the fault with them.
 struct CharactersOptions {
     std::optional<CharactersRequest> request;
     std::string error;
 };
+
+bool typingAsked(const Parse& parse) {
+    return parse.isSet(OptionId::typing) || parse.isSet(OptionId::test);
+}
 
 // The version --cangjie names, 3 when it is not given; none for another value.
 std::optional<int> cangjieVersionOf(const Parse& parse) {
@@ -196,10 +206,15 @@ std::string invalidCangjieVersion(const Parse& parse) {
 CharactersOptions readCharactersOptions(const Parse& parse) {
     const bool characters = parse.isSet(OptionId::characters);
     const bool card = parse.isSet(OptionId::card);
-    if (!characters && (parse.isSet(OptionId::grade) || parse.isSet(OptionId::quick)))
-        return {{}, "'--grade' and '--quick' are options of '--characters'."};
-    if (!characters && !parse.isSet(OptionId::shapes) && !card && parse.isSet(OptionId::cangjie))
-        return {{}, "'--cangjie' is an option of '--characters', '--shapes' and '--card'."};
+    if (!characters && parse.isSet(OptionId::grade))
+        return {{}, "'--grade' is an option of '--characters'."};
+    if (!characters && !typingAsked(parse) && parse.isSet(OptionId::quick))
+        return {{}, "'--quick' is an option of '--characters' and '--typing'."};
+    if (!characters && !typingAsked(parse) && !parse.isSet(OptionId::shapes) && !card &&
+        parse.isSet(OptionId::cangjie))
+        return {{},
+                "'--cangjie' is an option of '--characters', '--shapes', '--typing' and "
+                "'--card'."};
     if (characters && card)
         return {{}, "'--card' writes a file and opens no drill: leave out '--characters'."};
     if (parse.isSet(OptionId::quick) && parse.isSet(OptionId::cangjie))
@@ -217,6 +232,34 @@ CharactersOptions readCharactersOptions(const Parse& parse) {
         return {{}, invalidCangjieVersion(parse)};
     request.cangjieVersion = *version;
     request.quick = parse.isSet(OptionId::quick);
+    return {request, {}};
+}
+
+// The typing window's options, or the fault with them.
+struct TypingOptions {
+    std::optional<TypingRequest> request;
+    std::string error;
+};
+
+TypingOptions readTypingOptions(const Parse& parse) {
+    if (!typingAsked(parse))
+        return {};
+    if (parse.isSet(OptionId::characters) || parse.isSet(OptionId::practice) ||
+        parse.isSet(OptionId::shapes))
+        return {{}, "'--typing' and the drills are separate windows: choose one."};
+    if (parse.isSet(OptionId::card))
+        return {{}, "'--card' writes a file and opens no window: leave out '--typing'."};
+    if (parse.positional().size() > 1)
+        return {{}, "unexpected argument '" + parse.positional()[1] + "'"};
+    TypingRequest request;
+    if (!parse.positional().empty())
+        request.file = pathOf(parse.positional().front());
+    const std::optional<int> version = cangjieVersionOf(parse);
+    if (!version)
+        return {{}, invalidCangjieVersion(parse)};
+    request.cangjieVersion = *version;
+    request.quick = parse.isSet(OptionId::quick);
+    request.clericalTest = parse.isSet(OptionId::test);
     return {request, {}};
 }
 
@@ -297,12 +340,6 @@ PracticeOptions readPracticeOptions(const Parse& parse) {
     return {request, {}};
 }
 
-// A file named on the command line, read as UTF-8 whatever the system's narrow encoding
-// (Windows' is its ANSI code page).
-std::filesystem::path pathOf(const std::string& name) {
-    return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
 } // namespace
 
 Request read(const std::vector<std::string>& arguments, Offer offer) {
@@ -315,8 +352,11 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     if (parse.isSet(OptionId::version))
         return answered(EXIT_SUCCESS, std::string(programName) + " " + KESTROVA_VERSION + "\n" +
                                           std::string(licenceNotice));
-    if (!parse.positional().empty())
+    if (!parse.positional().empty() && !typingAsked(parse))
         return refused("unexpected argument '" + parse.positional().front() + "'", offer);
+    TypingOptions typing = readTypingOptions(parse);
+    if (!typing.error.empty())
+        return refused(typing.error, offer);
     CharactersOptions characters = readCharactersOptions(parse);
     if (!characters.error.empty())
         return refused(characters.error, offer);
@@ -332,6 +372,7 @@ Request read(const std::vector<std::string>& arguments, Offer offer) {
     request.characters = characters.request;
     request.practice = practice.request;
     request.shapes = shapes.request;
+    request.typing = typing.request;
     if (parse.isSet(OptionId::exportHistory))
         request.exportFile = pathOf(parse.value(OptionId::exportHistory));
     if (parse.isSet(OptionId::history))

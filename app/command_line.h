@@ -63,6 +63,18 @@ struct PracticeRequest {
     std::u16string focus;
 };
 
+// --typing [FILE] and --test: the typing window, with its options.
+struct TypingRequest {
+    // The text file to type; none for the built-in text.
+    std::optional<std::filesystem::path> file;
+    // --cangjie N: the version of the codes, 3 or 5.
+    int cangjieVersion = 3;
+    // --quick: Quick codes instead of Cangjie codes.
+    bool quick = false;
+    // --test: the clerical test's five minutes, scored with deductions.
+    bool clericalTest = false;
+};
+
 // --card FILE: the reference card written to FILE instead of opening a window.
 struct CardRequest {
     std::filesystem::path file;
@@ -87,6 +99,8 @@ struct Request {
     std::optional<ShapesRequest> shapes;
     // --practice: the radical drill's window with the practice choosing its letters.
     std::optional<PracticeRequest> practice;
+    // --typing or --test: the typing window instead of a drill.
+    std::optional<TypingRequest> typing;
     // --card FILE: write the reference card and exit.
     std::optional<CardRequest> card;
 };

@@ -18,6 +18,8 @@ enum class OptionId {
     quick,
     practice,
     focus,
+    typing,
+    test,
     exportHistory,
     history,
     progress,
@@ -57,13 +59,13 @@ inline constexpr std::array options{
     Option{OptionId::cangjie,
            {"cangjie"},
            "N",
-           "With --characters or --shapes, drill the codes or the shapes of Cangjie version N "
-           "(3 or 5; 3 when not given); with --card, show the shapes of that version."},
+           "With --characters, --typing or --test, the codes of Cangjie version N (3 or 5; 3 "
+           "when not given); with --shapes or --card, the shapes of that version."},
     Option{OptionId::quick,
            {"quick"},
            {},
-           "With --characters, drill Quick codes instead: the first and last letters of the "
-           "Cangjie 3 code."},
+           "With --characters, --typing or --test, Quick codes instead: the first and last "
+           "letters of the Cangjie 3 code."},
     Option{OptionId::practice,
            {"practice"},
            {},
@@ -78,6 +80,17 @@ inline constexpr std::array options{
            "With --practice, ask only the radicals in LIST, given as radicals or their letters "
            "(such as 心尸山 or psu).",
            &Offer::progress},
+    Option{OptionId::typing,
+           {"typing"},
+           {},
+           "Open the typing window instead: type a text by Cangjie codes, choosing among each "
+           "code's characters, timed in characters a minute. A FILE named after the options, "
+           "UTF-8 text, is typed instead of the built-in text. Takes --cangjie N and --quick."},
+    Option{OptionId::test,
+           {"test"},
+           {},
+           "Take the clerical typing test in the typing window: five minutes, characters a "
+           "minute after deducting one more for each wrong character, passed at 20 (and 30)."},
     Option{OptionId::exportHistory,
            {"export"},
            "FILE",

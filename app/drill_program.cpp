@@ -8,8 +8,12 @@
 #include "app/radical_replay_reading.h"
 #include "app/shape_replay_reading.h"
 #include "app/tell_user.h"
+#include "app/typing_text_reading.h"
 #include "drill/form1.h"
 #include "shape_drill/shape_drill_form.h"
+#include "typing_drill/typing_form.h"
+
+#include <cstdlib>
 
 #include <functional>
 
@@ -27,6 +31,14 @@ int runDrillProgram(ui::Runtime& runtime, const WindowPlatform& platform,
         });
         return platform.runUntilClosed();
     };
+    if (request.typing) {
+        auto text =
+            typingTextOf(*request.typing, static_cast<std::uint64_t>(runtime.monotonicNow()));
+        if (!text)
+            return EXIT_FAILURE;
+        TypingForm typing(runtime, std::move(*text), typingSettings(*request.typing));
+        return show(typing, nullptr);
+    }
     if (request.characters) {
         HistoryCharacterDrillRecorder characterRecorder(recorder);
         const CharacterDrillSettings settings = characterDrillSettings(*request.characters);

@@ -5,12 +5,15 @@
 // the timed letters.
 #include "app/history_drill_recorder.h"
 #include "app/tell_user.h"
+#include "app/typing_text_reading.h"
 #include "bench/drill_steps.h"
 #include "bench/history/year_history.h"
 #include "bench/result_table.h"
 #include "character_drill/character_drill_form.h"
 #include "drill/form1.h"
 #include "tools/temporary_folder/temporary_folder.h"
+#include "typing_drill/typing_form.h"
+#include "ui/qt/form_renderer.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_runtime.h"
 
@@ -22,6 +25,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -40,6 +44,13 @@ constexpr int exposePollMs = 10;
 // Each of the characters drill's steps waits for a question of its own between the timed
 // letters: a fixed count keeps a repetition within seconds.
 constexpr int charactersIterations = 200;
+// The typing window's text: this many characters, a line of prose again and again; a letter
+// and a commit are timed this many times, and the text laid out as often.
+constexpr std::size_t typingTextLength = 100'000;
+constexpr int typingIterations = 2000;
+constexpr int layoutIterations = 10;
+constexpr double chosenCandidateGoalMicroseconds = 100.0;
+constexpr double textLaidOutGoalMicroseconds = 100'000.0;
 
 // Counts the paint events the window receives.
 class PaintCounter final : public QObject {
@@ -71,7 +82,11 @@ const bench::EventPump qtPump{.paintChanges = [] { QCoreApplication::sendPostedE
 template <class DrillForm> class ShownForm {
 public:
     // quieten stops, before the window is exposed, what would otherwise run by itself.
-    explicit ShownForm(const std::function<void(DrillForm&)>& quieten = {}) {
+    // The form is made of the runtime and the arguments after quieten.
+    template <class... Arguments>
+    explicit ShownForm(const std::function<void(DrillForm&)>& quieten = {},
+                       Arguments&&... arguments)
+        : form(runtime, std::forward<Arguments>(arguments)...) {
         form.create();
         runtime.show(form);
         if (quieten)
@@ -82,7 +97,7 @@ public:
     }
 
     qtui::QtRuntime runtime;
-    DrillForm form{runtime};
+    DrillForm form;
     PaintCounter paintCounter;
 };
 
@@ -100,13 +115,43 @@ public:
     bench::CharacterDrillSteps steps{form, qtPump};
 };
 
+// A text of typingTextLength characters: the same line of prose, each line ended.
+std::u32string typingText() {
+    const std::u32string line = U"倉頡輸入法以字形取碼，每個字最多五碼，學會了拆字就能打得快。\n";
+    std::u32string text;
+    while (text.size() + line.size() <= typingTextLength)
+        text += line;
+    text.append(typingTextLength - text.size(), U'碼');
+    return text;
+}
+
+// The typing window on that text: 倉 (oiar) is its first character.
+class ShownTypingWindow : public ShownForm<TypingForm> {
+public:
+    ShownTypingWindow() : ShownForm({}, typingText()) {}
+
+    void type(std::u16string_view keys) {
+        for (const char16_t key : keys)
+            form.typeCharacter(key);
+        qtPump.paintChanges();
+    }
+    // The first letters of the character to type's first code typed, all but the last.
+    std::u16string codeToType() const {
+        const auto& run = form.run();
+        const auto codes = typing::codesOf(run.characters()[run.current()].expected, run.style());
+        return {codes.front().begin(), codes.front().end()};
+    }
+};
+
 // One window at a time: the radical drill's timers would otherwise run in the event loop that
 // opens the characters drill's questions. Each is made when a benchmark first needs it.
 std::optional<ShownWindow> radicalWindow;
 std::optional<ShownCharacterWindow> characterWindow;
+std::optional<ShownTypingWindow> typingWindow;
 
 ShownWindow& radicalDrill() {
     characterWindow.reset();
+    typingWindow.reset();
     if (!radicalWindow)
         radicalWindow.emplace();
     return *radicalWindow;
@@ -114,6 +159,7 @@ ShownWindow& radicalDrill() {
 
 ShownCharacterWindow& charactersDrill() {
     radicalWindow.reset();
+    typingWindow.reset();
     if (!characterWindow)
         characterWindow.emplace();
     return *characterWindow;
@@ -220,6 +266,79 @@ void CharacterCodeTyped(benchmark::State& state) {
     });
 }
 
+ShownTypingWindow& typingDrill() {
+    radicalWindow.reset();
+    characterWindow.reset();
+    if (!typingWindow)
+        typingWindow.emplace();
+    return *typingWindow;
+}
+
+// The typing window: the last letter of the next character's code typed, with its radicals and
+// its candidate row repainted; or the candidate chosen, the text, the code, the row and the bar
+// repainted. Each painted.
+void typingStep(benchmark::State& state, bool choose) {
+    ShownTypingWindow& window = typingDrill();
+    bool everyStepPainted = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::u16string code = window.codeToType();
+        const char16_t last = code.back();
+        code.pop_back();
+        window.type(choose ? code + last : code);
+        const int paintsBefore = window.paintCounter.paints;
+        state.ResumeTiming();
+        window.type(choose ? std::u16string(1, u' ') : std::u16string(1, last));
+        everyStepPainted = everyStepPainted && window.paintCounter.paints > paintsBefore;
+        state.PauseTiming();
+        if (!choose)
+            window.type(u" ");
+        state.ResumeTiming();
+    }
+    if (!everyStepPainted)
+        state.SkipWithError("a step painted nothing");
+}
+
+void TypingLetter(benchmark::State& state) {
+    typingStep(state, false);
+}
+
+void TypingCandidateChosen(benchmark::State& state) {
+    typingStep(state, true);
+}
+
+// A file of typingTextLength characters read as the program reads it, the window made on it
+// and its first frame painted.
+void TypingTextLaidOut(benchmark::State& state) {
+    const scratch::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "text.txt";
+    {
+        const std::u32string text = typingText();
+        std::ofstream out(file, std::ios::binary);
+        for (const char32_t character : text) {
+            // Every character of the text lies in the Basic Multilingual Plane.
+            if (character < 0x80) {
+                out.put(static_cast<char>(character));
+            } else {
+                out.put(static_cast<char>(0xE0 | (character >> 12)));
+                out.put(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
+                out.put(static_cast<char>(0x80 | (character & 0x3F)));
+            }
+        }
+    }
+    qtui::QtRuntime runtime;
+    for (auto _ : state) {
+        auto text = typingTextOf({.file = file}, 0);
+        if (!text || text->size() != typingTextLength) {
+            state.SkipWithError("the text was not read whole");
+            break;
+        }
+        TypingForm form(runtime, std::move(*text));
+        form.create();
+        benchmark::DoNotOptimize(qtui::renderForm(form));
+    }
+}
+
 struct EventBenchmark {
     const char* name;
     void (*function)(benchmark::State&);
@@ -230,7 +349,7 @@ struct EventBenchmark {
     std::optional<int> iterations = std::nullopt;
 };
 
-const std::array<EventBenchmark, 7> eventBenchmarks{{
+const std::array<EventBenchmark, 10> eventBenchmarks{{
     {"TypedAnswer", TypedAnswer, "Typed answer: Edit1KeyPress through judging, with its repaint",
      typedAnswerGoalMicroseconds},
     {"TypedAnswerRecorded", TypedAnswerRecorded,
@@ -251,6 +370,15 @@ const std::array<EventBenchmark, 7> eventBenchmarks{{
      "Characters drill: the code's last letter typed, with the tick, the score and the chooser "
      "told",
      typedAnswerGoalMicroseconds, charactersIterations},
+    {"TypingLetter", TypingLetter,
+     "Typing window: a letter typed, through the candidates to the code and the row repainted",
+     typedAnswerGoalMicroseconds, typingIterations},
+    {"TypingCandidateChosen", TypingCandidateChosen,
+     "Typing window: a candidate chosen, judged, the text, the row and the bar repainted",
+     chosenCandidateGoalMicroseconds, typingIterations},
+    {"TypingTextLaidOut", TypingTextLaidOut,
+     "Typing window: a file of 100,000 characters read, laid out and its first frame painted",
+     textLaidOutGoalMicroseconds, layoutIterations},
 }};
 
 struct Median {
@@ -340,5 +468,6 @@ int main(int argc, char* argv[]) {
     yearHistory = nullptr;
     radicalWindow.reset();
     characterWindow.reset();
+    typingWindow.reset();
     return EXIT_SUCCESS;
 }

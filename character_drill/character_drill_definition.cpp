@@ -14,18 +14,6 @@ namespace {
 const std::u16string cangjieTitle = u"倉頡字碼練習 — Kestrova";
 const std::u16string quickTitle = u"速成字碼練習 — Kestrova";
 
-std::u16string styleName(characters::CodeStyle style) {
-    switch (style) {
-    case characters::CodeStyle::Cangjie3:
-        return drill_texts::cangjie3Name;
-    case characters::CodeStyle::Cangjie5:
-        return drill_texts::cangjie5Name;
-    case characters::CodeStyle::Quick:
-        break;
-    }
-    return u"速成";
-}
-
 using drill_round::layout::kai;
 
 // The letter slots: a row of squares centred across the window under the character's frame.
@@ -71,7 +59,8 @@ CharacterDrillForm::CharacterDrillForm(Runtime& runtime, const CharacterDrillSet
       levelValue(*this, drill_round::layout::levelValue()),
       timeHeading(*this, drill_round::layout::timeHeading()),
       timeValue(*this, drill_round::layout::timeValue()),
-      versionName(*this, drill_round::layout::versionName(styleName(settings.style))),
+      versionName(*this, drill_round::layout::versionName(
+                             std::u16string(characters::styleName(settings.style)))),
       powerHeading(*this, drill_round::layout::powerHeading()),
       powerValue(*this, drill_round::layout::powerValue()),
       escInstruction(*this, drill_round::layout::escInstruction()),

@@ -1,5 +1,7 @@
 #include "characters/quick_codes.h"
 
+#include "base/drill_texts.h"
+
 #include <algorithm>
 
 namespace characters {
@@ -29,6 +31,18 @@ std::vector<CodeSlot> codesIn(const CharacterEntry& entry, CodeStyle style) {
     }
     std::sort(quick.begin(), quick.end());
     return quick;
+}
+
+std::u16string_view styleName(CodeStyle style) {
+    switch (style) {
+    case CodeStyle::Cangjie3:
+        return drill_texts::cangjie3Name;
+    case CodeStyle::Cangjie5:
+        return drill_texts::cangjie5Name;
+    case CodeStyle::Quick:
+        break;
+    }
+    return u"速成";
 }
 
 int recordedNumberOf(CodeStyle style) {

@@ -1,5 +1,5 @@
-// The first frames of the characters drill and of the practice against the radical drill's, on
-// a new and a year-long history.
+// The first frames of the characters drill, the practice and the typing window against the
+// radical drill's, on a new and a year-long history.
 #include "bench/window_startup/drills_against_radical_drill.h"
 
 #include "bench/history/year_history.h"
@@ -14,15 +14,18 @@ namespace window_startup {
 
 void measureDrillsAgainstRadicalDrill(const std::string& display, screen_driver::XConnection& x,
                                       int runs) {
-    std::map<std::string, Series> series =
-        measureInTurns({drill("drill", KESTROVA_PROGRAM), charactersDrill(), practiceDrill()},
-                       display, x, runs, true);
+    std::map<std::string, Series> series = measureInTurns(
+        {drill("drill", KESTROVA_PROGRAM), charactersDrill(), practiceDrill(), typingWindow()},
+        display, x, runs, true);
     printRatio("Start-up, exec to first painted frame: characters drill / radical drill",
                series["characters"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
                charactersStartupGoal);
     printRatio("Start-up, exec to first painted frame: practice / radical drill",
                series["practice"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
                practiceStartupGoal);
+    printRatio("Start-up, exec to first painted frame: typing window / radical drill",
+               series["typing"].startupMs, series["drill"].startupMs, asMilliseconds, "ms",
+               charactersStartupGoal);
 
     const scratch::TemporaryFolder yearHome;
     const std::filesystem::path file = drill_screen::historyFileUnder(yearHome.path());

@@ -20,6 +20,8 @@ const ui::Rect powerArea{655, 5, 26, 27};
 // The characters drill's window draws the Cangjie version's name in blue under the time, where
 // the radical drill's window has nothing.
 const ui::Rect versionNameArea{10, 125, 120, 24};
+// The typing window draws the style's name in blue at the top left.
+const ui::Rect typingStyleArea{12, 8, 120, 24};
 
 } // namespace
 
@@ -66,6 +68,13 @@ StartedProgram practiceDrill(std::optional<std::filesystem::path> home) {
             {"--practice"}, {"Velquist   Tarnwick", backgroundPoint, white, powerArea, fuchsia},
             false,          true,
             std::move(home)};
+}
+
+StartedProgram typingWindow() {
+    return {
+        "typing",     KESTROVA_PROGRAM,
+        {"--typing"}, {"倉頡打字練習 — Kestrova", backgroundPoint, white, typingStyleArea, blue},
+        false,        false};
 }
 
 #ifdef WINDOWS_PROGRAM

@@ -39,6 +39,8 @@ StartedProgram charactersDrill(std::optional<std::filesystem::path> home = std::
 // The practice: the radical drill's window, which counts down, its letters chosen from the
 // history it replays after the first frame.
 StartedProgram practiceDrill(std::optional<std::filesystem::path> home = std::nullopt);
+// The typing window on its built-in text, in Cangjie 3.
+StartedProgram typingWindow();
 
 #ifdef WINDOWS_PROGRAM
 // The prefix and wrapper every Windows program of the benchmark runs under.

@@ -67,20 +67,46 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
         // The characters drill's options go with --characters, and only with values it takes.
         {{"--grade", "2"},
          Offer::drillAndHistory,
-         "kestrova: '--grade' and '--quick' are options of '--characters'."},
+         "kestrova: '--grade' is an option of '--characters'."},
+        {{"--typing", "--grade", "2"},
+         Offer::drillAndHistory,
+         "kestrova: '--grade' is an option of '--characters'."},
         {{"--cangjie=5"},
          Offer::drillAndHistory,
-         "kestrova: '--cangjie' is an option of '--characters', '--shapes' and '--card'."},
+         "kestrova: '--cangjie' is an option of '--characters', '--shapes', '--typing' and "
+         "'--card'."},
         {{"--quick"},
          Offer::drillAndHistory,
-         "kestrova: '--grade' and '--quick' are options of '--characters'."},
+         "kestrova: '--quick' is an option of '--characters' and '--typing'."},
+        // The typing window's: one file at most, one window at a time.
+        {{"--typing", "a.txt", "b.txt"},
+         Offer::drillAndHistory,
+         "kestrova: unexpected argument 'b.txt'"},
+        {{"--test", "--characters"},
+         Offer::drillAndHistory,
+         "kestrova: '--typing' and the drills are separate windows: choose one."},
+        {{"--typing", "--practice"},
+         Offer::drillAndHistory,
+         "kestrova: '--typing' and the drills are separate windows: choose one."},
+        {{"--shapes", "--test"},
+         Offer::drillAndHistory,
+         "kestrova: '--typing' and the drills are separate windows: choose one."},
+        {{"--typing", "--card", "card.png"},
+         Offer::drillAndHistory,
+         "kestrova: '--card' writes a file and opens no window: leave out '--typing'."},
+        {{"--typing", "--quick", "--cangjie", "5"},
+         Offer::drillAndHistory,
+         "kestrova: '--quick' drills Quick codes, which take no '--cangjie' version."},
+        {{"--test", "--cangjie", "4"},
+         Offer::drillAndHistory,
+         "kestrova: Invalid Cangjie version '4': 3 or 5."},
         // The shapes drill takes --cangjie alone, and is no other drill.
         {{"--shapes", "--grade", "2"},
          Offer::drillAndHistory,
-         "kestrova: '--grade' and '--quick' are options of '--characters'."},
+         "kestrova: '--grade' is an option of '--characters'."},
         {{"--shapes", "--quick"},
          Offer::drillAndHistory,
-         "kestrova: '--grade' and '--quick' are options of '--characters'."},
+         "kestrova: '--quick' is an option of '--characters' and '--typing'."},
         {{"--shapes", "--cangjie", "4"},
          Offer::drillAndHistory,
          "kestrova: Invalid Cangjie version '4': 3 or 5."},
@@ -128,7 +154,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLineAndTheUsage) {
          "kestrova: Invalid Cangjie version '4': 3 or 5."},
         {{"--card", "card.png", "--grade", "2"},
          Offer::drillAndHistory,
-         "kestrova: '--grade' and '--quick' are options of '--characters'."},
+         "kestrova: '--grade' is an option of '--characters'."},
         {{"--card", "card.svg", "--characters"},
          Offer::drillAndHistory,
          "kestrova: '--card' writes a file and opens no drill: leave out '--characters'."},
@@ -302,6 +328,36 @@ TEST(CommandLine, OptionsThatOpenSomethingElseAreHandedOn) {
         EXPECT_FALSE(request.characters);
     }
 
+    struct TypingCase {
+        std::vector<std::string> arguments;
+        std::optional<std::string> file;
+        int cangjieVersion = 3;
+        bool quick = false;
+        bool clericalTest = false;
+    };
+    const TypingCase typings[] = {
+        {{"--typing"}, std::nullopt},
+        {{"--typing", "課文.txt"}, "課文.txt"},
+        {{"lesson.txt", "--typing", "--cangjie=5"}, "lesson.txt", 5},
+        {{"--typing", "--quick", "--", "-a.txt"}, "-a.txt", 3, true},
+        {{"--test"}, std::nullopt, 3, false, true},
+        {{"--test", "--typing", "passage.txt"}, "passage.txt", 3, false, true},
+    };
+    for (const TypingCase& c : typings) {
+        const auto request = read(c.arguments, Offer::drillOnly);
+        EXPECT_FALSE(request.answer) << c.arguments.back();
+        ASSERT_TRUE(request.typing) << c.arguments.back();
+        EXPECT_EQ(request.typing->file ? std::optional(utf8Of(*request.typing->file))
+                                       : std::nullopt,
+                  c.file)
+            << c.arguments.back();
+        EXPECT_EQ(request.typing->cangjieVersion, c.cangjieVersion) << c.arguments.back();
+        EXPECT_EQ(request.typing->quick, c.quick) << c.arguments.back();
+        EXPECT_EQ(request.typing->clericalTest, c.clericalTest) << c.arguments.back();
+        EXPECT_FALSE(request.characters);
+    }
+    EXPECT_FALSE(none.typing);
+
     struct Case {
         std::vector<std::string> arguments;
         std::string file;
@@ -349,17 +405,25 @@ Options:
                     radicals of the group before.
   --grade <N>       With --characters, drill the characters of school grade N
                     alone (1 to 6).
-  --cangjie <N>     With --characters or --shapes, drill the codes or the
-                    shapes of Cangjie version N (3 or 5; 3 when not given); with
-                    --card, show the shapes of that version.
-  --quick           With --characters, drill Quick codes instead: the first and
-                    last letters of the Cangjie 3 code.
+  --cangjie <N>     With --characters, --typing or --test, the codes of Cangjie
+                    version N (3 or 5; 3 when not given); with --shapes or
+                    --card, the shapes of that version.
+  --quick           With --characters, --typing or --test, Quick codes instead:
+                    the first and last letters of the Cangjie 3 code.
   --practice        Open the radical drill in practice: the same window and
                     rules, each radical chosen from the whole history, the weak,
                     slow and confused ones more often, and the focus named in
                     one line at the top.
   --focus <LIST>    With --practice, ask only the radicals in LIST, given as
                     radicals or their letters (such as 心尸山 or psu).
+  --typing          Open the typing window instead: type a text by Cangjie
+                    codes, choosing among each code's characters, timed in
+                    characters a minute. A FILE named after the options, UTF-8
+                    text, is typed instead of the built-in text. Takes --cangjie
+                    N and --quick.
+  --test            Take the clerical typing test in the typing window: five
+                    minutes, characters a minute after deducting one more for
+                    each wrong character, passed at 20 (and 30).
   --export <FILE>   Write every recorded question to FILE as CSV, and exit.
   --history <FILE>  With --export, read the history from FILE instead of the
                     user's own; FILE is never written nor moved, even when

@@ -18,7 +18,7 @@ version) arguments=(--version) ;;
 unknown-option) arguments=(--bogus) error="Unknown option '--bogus'." ;;
 unknown-short-option) arguments=(-x) error="Unknown option '-x'." ;;
 stray-argument) arguments=(lesson.txt) error="unexpected argument 'lesson.txt'" ;;
-grade-without-characters) arguments=(--grade 2) error="'--grade' and '--quick' are options of '--characters'." ;;
+grade-without-characters) arguments=(--grade 2) error="'--grade' is an option of '--characters'." ;;
 focus-of-no-radical) arguments=(--practice --focus 我) error="Invalid focus '我': radicals or their letters, such as 心尸山 or psu." status_wanted=2 ;;
 *)
     echo "unknown case $case" >&2

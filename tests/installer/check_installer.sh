@@ -176,10 +176,10 @@ install)
     ;;
 start-menu)
     load_folders
-    for shortcut in Kestrova Practice Characters Shapes Progress Uninstall; do
+    for shortcut in Kestrova Practice Characters Shapes Typing Progress Uninstall; do
         [ -f "$start_menu/Kestrova/$shortcut.lnk" ] || fail "no Start-menu shortcut $shortcut"
     done
-    for shortcut in Kestrova Practice Characters Shapes Progress; do
+    for shortcut in Kestrova Practice Characters Shapes Typing Progress; do
         grep -qaF "$install_windows\\kestrova.exe" "$start_menu/Kestrova/$shortcut.lnk" ||
             fail "the shortcut $shortcut does not start $install_windows\\kestrova.exe"
     done
@@ -190,6 +190,9 @@ start-menu)
     LC_ALL=C grep -qaP -- '-\x00-\x00c\x00h\x00a\x00r\x00a\x00c\x00t\x00e\x00r\x00s' \
         "$start_menu/Kestrova/Characters.lnk" ||
         fail "the shortcut Characters does not open the characters drill"
+    LC_ALL=C grep -qaP -- '-\x00-\x00t\x00y\x00p\x00i\x00n\x00g' \
+        "$start_menu/Kestrova/Typing.lnk" ||
+        fail "the shortcut Typing does not open the typing window"
     LC_ALL=C grep -qaP -- '-\x00-\x00p\x00r\x00a\x00c\x00t\x00i\x00c\x00e' \
         "$start_menu/Kestrova/Practice.lnk" ||
         fail "the shortcut Practice does not open the practice"

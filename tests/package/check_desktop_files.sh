@@ -31,13 +31,15 @@ action_value() { sed -n "/^\[Desktop Action $1\]/,/^\[/s/^$2=//p" "$entry"; }
 [[ ";$(value Categories)" == *";Education;"* ]] || fail "Categories '$(value Categories)' lack Education"
 program="$(value Exec)"
 [ -x "$prefix/bin/$program" ] || fail "Exec=$program is not an installed program in bin/"
-[ "$(value Actions)" = "Practice;Characters;Shapes;Progress;" ] || fail "Actions is '$(value Actions)'"
+[ "$(value Actions)" = "Practice;Characters;Shapes;Typing;Progress;" ] || fail "Actions is '$(value Actions)'"
 [ "$(action_value Practice Exec)" = "$program --practice" ] ||
     fail "the Practice action runs '$(action_value Practice Exec)'"
 [ "$(action_value Characters Exec)" = "$program --characters" ] ||
     fail "the Characters action runs '$(action_value Characters Exec)'"
 [ "$(action_value Shapes Exec)" = "$program --shapes" ] ||
     fail "the Shapes action runs '$(action_value Shapes Exec)'"
+[ "$(action_value Typing Exec)" = "$program --typing" ] ||
+    fail "the Typing action runs '$(action_value Typing Exec)'"
 [ "$(action_value Progress Exec)" = "$program --progress" ] ||
     fail "the Progress action runs '$(action_value Progress Exec)'"
 

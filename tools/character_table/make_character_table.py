@@ -53,18 +53,25 @@ def character_of(code_point):
     return chr(int(code_point.split("<")[0][2:], 16))
 
 
+def read_code_rows(path, columns=""):
+    """Each Cangjie 3 and Cangjie 5 row of cangjie.db, in the table's order, as (character,
+    version, code) followed by the further columns of chars or codes named in columns."""
+    database = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    try:
+        yield from database.execute(
+            f"SELECT chchar, version, code{columns} FROM codes JOIN chars USING (char_index) "
+            "WHERE version IN (3, 5) ORDER BY char_index, codes.rowid"
+        )
+    finally:
+        database.close()
+
+
 def read_codes(path):
     """Every character's Cangjie 3 and Cangjie 5 codes in cangjie.db, sorted, by version."""
     codes = defaultdict(lambda: {version: [] for version in VERSIONS})
-    database = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
-    rows = database.execute(
-        "SELECT chchar, version, code FROM codes JOIN chars USING (char_index) "
-        "WHERE version IN (3, 5)"
-    )
-    for character, version, code in rows:
+    for character, version, code in read_code_rows(path):
         if code not in codes[character][version]:
             codes[character][version].append(code)
-    database.close()
     for by_version in codes.values():
         for version_codes in by_version.values():
             version_codes.sort()
