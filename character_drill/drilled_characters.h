@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/drill_records.h"
-#include "base/utf16_text.h"
+#include "base/unicode_text.h"
 #include "characters/character_chooser.h"
 #include "characters/character_table.h"
 #include "characters/quick_codes.h"

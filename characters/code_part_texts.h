@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/utf16_text.h"
+#include "base/unicode_text.h"
 #include "characters/code_parts.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "history/csv_export.h"
 
 #include "base/letters.h"
+#include "base/unicode_text.h"
 #include "history/damaged_history.h"
 #include "history/database.h"
 #include "history/schema.h"
@@ -28,35 +29,6 @@ constexpr const char* header = "drill,drill_started_utc,question,asked,radical,a
 // The columns of the characters drill, left empty in a radical's row.
 constexpr const char* radicalKind = ",radical,,,,,";
 constexpr char16_t escapeCode = 27;
-constexpr char32_t replacementCharacter = 0xFFFD;
-
-bool isSurrogate(char32_t code) {
-    return code >= 0xD800 && code <= 0xDFFF;
-}
-
-// One character as UTF-8; what is no character (half of a surrogate pair, beyond Unicode) as
-// U+FFFD.
-std::string utf8(char32_t code) {
-    if (isSurrogate(code) || code > 0x10FFFF)
-        code = replacementCharacter;
-    std::string bytes;
-    if (code < 0x80) {
-        bytes.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        bytes.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        bytes.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        bytes.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        bytes.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        bytes.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        bytes.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        bytes.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        bytes.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        bytes.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-    return bytes;
-}
 
 std::string isoUtc(std::int64_t unixMs) {
     using namespace std::chrono;
@@ -76,7 +48,7 @@ std::string isoUtc(std::int64_t unixMs) {
 std::string radicalText(const std::string& letter) {
     const char16_t radical =
         letter.size() == 1 ? radicalOf(static_cast<char16_t>(letter[0])) : char16_t{0};
-    return radical == 0 ? std::string() : utf8(radical);
+    return radical == 0 ? std::string() : utf8Of(radical);
 }
 
 bool isDrillLetter(char16_t typed) {
@@ -100,7 +72,7 @@ TypedFields typedFields(const Statement& rows, int column) {
         fields.answer = "esc";
     } else {
         fields.answer = isDrillLetter(code) ? "letter" : "other";
-        fields.typed = utf8(code);
+        fields.typed = utf8Of(code);
     }
     return fields;
 }
@@ -300,7 +272,7 @@ void exportCharacterQuestions(Database& database, std::ostream& out, ExportRepor
         out << drill << ',' << starts.of(drill) << ',' << numbering.next(drill) << ",,,"
             << typed.answer << ',' << csvField(typed.typed) << ',' << typed.typedCode << ','
             << row.number(3) << ',' << row.number(4) << ',' << row.number(5) << ",character,"
-            << utf8(static_cast<char32_t>(row.number(6))) << ',' << row.number(7) << ','
+            << utf8Of(static_cast<char32_t>(row.number(6))) << ',' << row.number(7) << ','
             << csvField(row.text(8)) << ','
             << (row.isNull(9) ? std::string() : std::to_string(row.number(9))) << ','
             << csvField(row.text(10)) << lineEnd;

@@ -1,7 +1,7 @@
 #include "progress/card_painting.h"
 
 #include "base/letters.h"
-#include "base/utf16_text.h"
+#include "base/unicode_text.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard_picture.h"
 #include "progress/character_texts.h"

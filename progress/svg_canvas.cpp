@@ -1,6 +1,7 @@
 #include "progress/svg_canvas.h"
 
 #include "base/faces.h"
+#include "base/unicode_text.h"
 #include "ui/bitmap.h"
 
 #include <algorithm>
@@ -30,24 +31,6 @@ template <typename Each> void forEachCharacter(std::u16string_view text, Each ea
     }
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The text as XML character data, UTF-8; a lone surrogate or a control character is left out,
 // as XML cannot hold it.
 std::string escaped(std::u16string_view text) {
@@ -62,7 +45,7 @@ std::string escaped(std::u16string_view text) {
         else if (c == u'"')
             out += "&quot;";
         else if ((c >= 0x20 || c == u'\t') && (c < 0xD800 || c >= 0xE000))
-            appendUtf8(out, c);
+            out += utf8Of(c);
     });
     return out;
 }

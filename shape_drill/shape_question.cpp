@@ -5,7 +5,7 @@
 
 #include "base/day_count.h"
 #include "base/letters.h"
-#include "base/utf16_text.h"
+#include "base/unicode_text.h"
 #include "characters/character_table.h"
 #include "keyboard/key_table.h"
 #include "keyboard/surface_fill.h"

@@ -1,7 +1,7 @@
 #include "typing_drill/typing_captions.h"
 
 #include "base/decimal_text.h"
-#include "base/utf16_text.h"
+#include "base/unicode_text.h"
 #include "character_drill/code_explanation.h"
 #include "characters/code_parts.h"
 #include "typing/clerical_test.h"

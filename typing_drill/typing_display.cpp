@@ -2,7 +2,7 @@
 // the code and its candidates, the bar, and the results.
 #include "typing_drill/typing_form.h"
 
-#include "base/utf16_text.h"
+#include "base/unicode_text.h"
 #include "typing_drill/typing_captions.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // (the PNG's pixels, the SVG's text and paths) to find every key's shapes where the card puts
 // them; and every target that cannot be written refused in one line, leaving no file behind.
 // With the Windows build's program given, the same under Wine.
+#include "base/unicode_text.h"
 #include "image_probe.h"
 #include "keyboard/key_table.h"
 #include "progress/card_layout.h"
@@ -65,26 +66,6 @@ Ran run(const Program& program, const std::filesystem::path& folder,
     Ran ran{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {std::istreambuf_iterator<char>(in), {}}};
     std::filesystem::remove(errors);
     return ran;
-}
-
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 // A letter key's parts on the printed page, window pixels.
@@ -222,7 +203,7 @@ TEST_P(CardProgram, WritesAnSvgWithEveryCharacterAsTextAndEveryDrawingAsPaths) {
         for (const shapes::AuxiliaryShape& shape : shapes::auxiliaryShapes()) {
             SCOPED_TRACE(std::string(shape.description));
             if (shape.character != 0) {
-                EXPECT_EQ(parts.texts.count(utf8(shape.character)),
+                EXPECT_EQ(parts.texts.count(utf8Of(shape.character)),
                           shape.belongsTo(version) ? 1u : 0u);
                 continue;
             }
