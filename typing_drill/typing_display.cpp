@@ -48,7 +48,9 @@ void TypingForm::showText() {
     } else {
         for (std::size_t position = shownCurrent_; position <= current; ++position) {
             const std::size_t line = typing::lineHolding(lines_, position);
-            if (line >= first && line < first + shownLines && position >= lines_[line].begin)
+            // Past the text's end (its last character committed) no line holds the position.
+            if (line < lines_.size() && line >= first && line < first + shownLines &&
+                position >= lines_[line].begin)
                 showCell(line - first, position - lines_[line].begin);
         }
     }
